@@ -1,0 +1,85 @@
+#include "core/log/Log.h"
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace core {
+namespace {
+
+struct Sinks {
+    std::shared_ptr<spdlog::logger> console;
+    std::shared_ptr<spdlog::logger> file;
+    std::vector<LogCapture*> captures;
+    LogLevel consoleLevel = LogLevel::Info;
+
+    Sinks() {
+        console = std::make_shared<spdlog::logger>("harnok", std::make_shared<spdlog::sinks::stderr_color_sink_st>());
+        console->set_pattern("%H:%M:%S.%e %^%l%$ %v");
+        console->set_level(spdlog::level::trace);
+    }
+};
+
+Sinks& TheSinks() {
+    static Sinks sinks;
+    return sinks;
+}
+
+spdlog::level::level_enum ToSpd(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return spdlog::level::debug;
+        case LogLevel::Info: return spdlog::level::info;
+        case LogLevel::Warn: return spdlog::level::warn;
+        case LogLevel::Error: return spdlog::level::err;
+    }
+    return spdlog::level::info;
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+    Sinks& s = TheSinks();
+    if (level >= s.consoleLevel) s.console->log(ToSpd(level), "{}", text);
+    if (s.file) s.file->log(ToSpd(level), "{}", text);
+    for (LogCapture* c : s.captures) c->lines_.push_back({level, std::string(text)});
+}
+
+void Log::SetConsoleLevel(LogLevel level) { TheSinks().consoleLevel = level; }
+
+bool Log::SetFile(const std::string& path) {
+    Sinks& s = TheSinks();
+    if (s.file) s.file->flush();
+    s.file.reset();
+    if (path.empty()) return true;
+    try {
+        s.file = std::make_shared<spdlog::logger>("harnok-file",
+                                                  std::make_shared<spdlog::sinks::basic_file_sink_st>(path));
+        s.file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
+        s.file->set_level(spdlog::level::trace);
+        s.file->flush_on(spdlog::level::info);
+        return true;
+    } catch (const spdlog::spdlog_ex& e) {
+        Write(LogLevel::Error, std::string("cannot open log file ") + path + ": " + e.what());
+        return false;
+    }
+}
+
+LogCapture::LogCapture() { TheSinks().captures.push_back(this); }
+
+LogCapture::~LogCapture() {
+    auto& v = TheSinks().captures;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+
+size_t LogCapture::Count(std::string_view fragment) const {
+    return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {
+        return l.text.find(fragment) != std::string::npos;
+    }));
+}
+
+}  // namespace core
