@@ -1,0 +1,47 @@
+#include "engine/audio/AudioBackend.h"
+
+#include <cstdlib>
+
+#include "engine/audio/NullAudioBackend.h"
+
+#ifndef HARNOK_BUILD_DIR
+#define HARNOK_BUILD_DIR "."
+#endif
+
+namespace engine {
+namespace {
+
+std::shared_ptr<AudioBackend>& Installed() {
+    static std::shared_ptr<AudioBackend> backend = std::make_shared<NullAudioBackend>();
+    return backend;
+}
+
+}  // namespace
+
+AudioBackend& AudioBackend::Current() { return *Installed(); }
+
+void AudioBackend::Install(std::shared_ptr<AudioBackend> backend) {
+    Installed() = backend ? std::move(backend) : std::make_shared<NullAudioBackend>();
+}
+
+std::string ResolveSoundPath(std::string_view resourcePath) {
+    const std::string path(resourcePath);
+    if (path.empty() || path.front() == '/') return path;
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return path;
+    // The generated sounds live in the build tree; a relocated program can point elsewhere.
+    const char* env = std::getenv("HARNOK_BUILD_DIR");
+    const std::string root = env && *env ? env : HARNOK_BUILD_DIR;
+    return root + "/assets/" + path + ".wav";
+}
+
+std::string ClipName(std::string_view path) {
+    const size_t slash = path.find_last_of("/\\");
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find_last_of('.');
+    if (dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
+    return std::string(name);
+}
+
+}  // namespace engine
