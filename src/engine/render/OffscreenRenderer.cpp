@@ -1,0 +1,76 @@
+#include "engine/render/OffscreenRenderer.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "core/log/Log.h"
+#include "engine/render/DrawListPainting.h"
+
+namespace engine {
+
+PixelRect CanvasRectToPixels(const Letterbox& letterbox, const Rect& canvasRect) {
+    const Vec2 tl = letterbox.CanvasToPixel({canvasRect.Left(), canvasRect.Top()});
+    const Vec2 br = letterbox.CanvasToPixel({canvasRect.Right(), canvasRect.Bottom()});
+    const int x0 = static_cast<int>(std::lround(tl.x)), y0 = static_cast<int>(std::lround(tl.y));
+    const PixelRect r{x0, y0, static_cast<int>(std::lround(br.x)) - x0, static_cast<int>(std::lround(br.y)) - y0};
+    return r.Intersect(letterbox.Viewport());
+}
+
+OffscreenRenderer::OffscreenRenderer(float pixelsPerUnit) : letterbox_(Letterbox::ForCanvas(pixelsPerUnit)) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, letterbox_.PixelWidth(), letterbox_.PixelHeight(), 32,
+                                              SDL_PIXELFORMAT_RGBA32);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        core::Log::Error(std::string("render: cannot make the off-screen canvas (") + SDL_GetError() + ")");
+        return;
+    }
+    painter_ = std::make_unique<Painter>(renderer_);
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+    painter_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void OffscreenRenderer::Draw(const DrawList& list, const Camera&) {
+    if (!renderer_) return;
+    painter_->BeginFrame(letterbox_, background_);
+    PaintDrawList(*painter_, list);
+    painter_->EndFrame();
+    SDL_RenderFlush(renderer_);
+}
+
+SDL_Surface* OffscreenRenderer::Capture(std::optional<Rect> canvasRect) const {
+    if (!surface_) return nullptr;
+    const PixelRect r = canvasRect ? CanvasRectToPixels(letterbox_, *canvasRect) : letterbox_.Viewport();
+    if (r.IsEmpty()) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    SDL_Rect src{r.x, r.y, r.w, r.h};
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(surface_, &src, out, nullptr);
+    return out;
+}
+
+bool OffscreenRenderer::SavePng(const std::string& path, std::optional<Rect> canvasRect) {
+    SDL_Surface* shot = Capture(canvasRect);
+    if (!shot) {
+        core::Log::Error("render: nothing to save in " + path + " (empty rectangle or no canvas)");
+        return false;
+    }
+    const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) core::Log::Error("render: cannot write " + path + " (" + IMG_GetError() + ")");
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+Rgba8 OffscreenRenderer::PixelAt(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
+    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
+    const uint8_t* p = row + static_cast<size_t>(x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// Draws the visual parts of one node onto an SDL renderer: shapes, SVG sprites and texts, with group
+// alpha, image fills and clip rectangles. Every draw takes the node's rectangle in local units and the
+// affine map from local units to canvas units; the painter maps the canvas into the letterboxed
+// viewport itself, so rotated and scaled nodes go through the same path as plain ones.
+//
+// Contents
+//   Frame: BeginFrame / EndFrame (cache sweeps)
+//   Parts: DrawShape, DrawSprite, DrawText
+//   Clipping: SetClip
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Geometry.h"
+#include "engine/render/FontManager.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/SvgCache.h"
+#include "engine/scene/NodeParts.h"
+
+namespace engine {
+
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // Clears the bars with `bars` and the canvas with `background`, and clips drawing to the canvas.
+    void BeginFrame(const Letterbox& letterbox, Color background, Color bars = Color::Black());
+    void EndFrame();
+
+    void DrawShape(const Shape& shape, const Rect& local, const Affine2& toCanvas, float alpha,
+                   const ImageFill* fill = nullptr);
+    void DrawSprite(const Sprite& sprite, const Rect& local, const Affine2& toCanvas, float alpha,
+                    const ImageFill* fill = nullptr);
+    void DrawText(const Text& text, const Rect& local, const Affine2& toCanvas, float alpha);
+
+    // Later draws stay inside `canvasRect` (canvas units, y up) and the canvas; nullptr: the canvas only.
+    void SetClip(const Rect* canvasRect);
+
+    const Letterbox& CurrentLetterbox() const { return letterbox_; }
+    FontManager& Fonts() { return fonts_; }
+    SvgCache& Sprites() { return svgs_; }
+    size_t CachedShapes() const { return shapes_.size(); }
+    // Draw calls issued since BeginFrame (benchmarks, tests).
+    int DrawCount() const { return draws_; }
+
+private:
+    struct ShapeEntry {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    // A textured (or, with texture nullptr, coloured) quad over `local`, cut to the fill.
+    void DrawQuad(SDL_Texture* texture, const Rect& local, const Affine2& toCanvas, const Color* colours,
+                  const ImageFill* fill, bool flipX = false, bool flipY = false);
+    SDL_Texture* ShapeTexture(const Shape& shape, int w, int h, float radius, float outline);
+    SDL_FPoint ToPixel(const Affine2& toCanvas, float x, float y) const;
+
+    SDL_Renderer* renderer_;
+    Letterbox letterbox_;
+    FontManager fonts_;
+    SvgCache svgs_;
+    std::unordered_map<std::string, ShapeEntry> shapes_;
+    std::string key_;
+    PixelRect canvasClip_;
+    PixelRect clip_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    uint64_t frame_ = 0;
+    int draws_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/render/RenderAssets.h"
+
+#include <cstdlib>
+
+#ifndef HARNOK_ASSET_DIR
+#define HARNOK_ASSET_DIR "assets"
+#endif
+
+namespace engine {
+
+std::string RenderAssetDir() {
+    const char* env = std::getenv("HARNOK_ASSET_DIR");
+    return env && *env ? std::string(env) : std::string(HARNOK_ASSET_DIR);
+}
+
+std::string RenderAssetPath(std::string_view relative) {
+    if (!relative.empty() && relative.front() == '/') return std::string(relative);
+    return RenderAssetDir() + "/" + std::string(relative);
+}
+
+std::string SpriteFilePath(std::string_view sprite) {
+    if (!sprite.empty() && sprite.front() == '/') return std::string(sprite);
+    std::string path(sprite);
+    if (path.rfind("Sprites/", 0) != 0) path = "Sprites/" + path;
+    const size_t slash = path.find_last_of('/');
+    if (path.find('.', slash == std::string::npos ? 0 : slash) == std::string::npos) path += ".svg";
+    return RenderAssetPath(path);
+}
+
+}  // namespace engine
