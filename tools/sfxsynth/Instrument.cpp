@@ -75,7 +75,10 @@ std::vector<float> Instrument::Render(double hz, double gate, double velocity, d
 
         double tone = 0.0;
         if (noiseMix < 1.0) {
-            const double index = fmIndex * (fmDecay > 0.0 ? std::exp(-t / fmDecay) : 1.0);
+            double index = fmIndex * (fmDecay > 0.0 ? std::exp(-t / fmDecay) : 1.0);
+            // Sidebands reach about (index + 1) x the modulator; keep them below Nyquist.
+            if (fmRatio > 0.0)
+                index = std::min(index, std::max(0.0, 0.45 * sampleRate / (fmRatio * f) - 1.0));
             for (int v = 0; v < voiceCount; ++v) {
                 const double fv = f * detune[static_cast<std::size_t>(v)];
                 double offset = 0.0;
