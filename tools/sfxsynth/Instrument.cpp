@@ -66,33 +66,40 @@ std::vector<float> Instrument::Render(double hz, double gate, double velocity, d
     const double sweepGate = envelope.oneShot ? length : std::max(gate, 1e-3);
     const double driveNorm = drive > 0.0 ? 1.0 / std::tanh(drive) : 1.0;
 
+    // Pitch, FM depth and cutoff move slowly: update them every few samples, not every sample.
+    constexpr std::size_t kControlEvery = 16;
+    const bool pitchMoves = pitchStart != 0.0 || pitchSlide != 0.0 || vibratoCents != 0.0;
+    double f = hz;
+    double index = 0.0;
+    double fc = cutoff;
     for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / sampleRate;
-        double semis =
-            pitchStart * std::exp(-t / std::max(pitchTime, 1e-4)) + pitchSlide * std::min(t / sweepGate, 1.0);
-        if (vibratoCents != 0.0) semis += vibratoCents / 100.0 * std::sin(kTwoPi * vibratoHz * t);
-        const double f = hz * std::pow(2.0, semis / 12.0);
+        if (i % kControlEvery == 0) {
+            if (pitchMoves) {
+                double semis = pitchStart * std::exp(-t / std::max(pitchTime, 1e-4)) +
+                               pitchSlide * std::min(t / sweepGate, 1.0);
+                if (vibratoCents != 0.0) semis += vibratoCents / 100.0 * std::sin(kTwoPi * vibratoHz * t);
+                f = hz * std::exp2(semis / 12.0);
+            }
+            if (fmRatio > 0.0) {
+                index = fmIndex * (fmDecay > 0.0 ? std::exp(-t / fmDecay) : 1.0);
+                // Sidebands reach about (index + 1) x the modulator; keep them below Nyquist.
+                index = std::min(index, std::max(0.0, 0.45 * sampleRate / (fmRatio * f) - 1.0));
+            }
+            if (cutoffEnd > 0.0) fc = cutoff * std::pow(cutoffEnd / cutoff, std::min(t / length, 1.0));
+        }
 
         double tone = 0.0;
         if (noiseMix < 1.0) {
-            double index = fmIndex * (fmDecay > 0.0 ? std::exp(-t / fmDecay) : 1.0);
-            // Sidebands reach about (index + 1) x the modulator; keep them below Nyquist.
-            if (fmRatio > 0.0)
-                index = std::min(index, std::max(0.0, 0.45 * sampleRate / (fmRatio * f) - 1.0));
-            for (int v = 0; v < voiceCount; ++v) {
-                const double fv = f * detune[static_cast<std::size_t>(v)];
-                double offset = 0.0;
-                if (fmRatio > 0.0 && index != 0.0) {
-                    offset = index * modulators[static_cast<std::size_t>(v)].Next(fv * fmRatio) / kTwoPi;
-                }
-                tone += carriers[static_cast<std::size_t>(v)].Next(fv, offset);
+            for (std::size_t v = 0; v < carriers.size(); ++v) {
+                const double fv = f * detune[v];
+                const double offset = fmRatio > 0.0 ? index * modulators[v].Next(fv * fmRatio) / kTwoPi : 0.0;
+                tone += carriers[v].Next(fv, offset);
             }
             tone *= voiceGain;
         }
         double x = tone * (1.0 - noiseMix) + (noiseMix > 0.0 ? noise.Next() * noiseMix : 0.0);
 
-        double fc = cutoff;
-        if (cutoffEnd > 0.0) fc = cutoff * std::pow(cutoffEnd / cutoff, std::min(t / length, 1.0));
         x = filt.Process(x, fc, resonance);
         if (drive > 0.0) x = std::tanh(drive * x) * driveNorm;
 
