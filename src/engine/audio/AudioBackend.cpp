@@ -1,12 +1,7 @@
 #include "engine/audio/AudioBackend.h"
 
-#include <cstdlib>
-
 #include "engine/audio/NullAudioBackend.h"
-
-#ifndef HARNOK_BUILD_DIR
-#define HARNOK_BUILD_DIR "."
-#endif
+#include "engine/files/Assets.h"
 
 namespace engine {
 namespace {
@@ -30,10 +25,8 @@ std::string ResolveSoundPath(std::string_view resourcePath) {
     const size_t slash = path.find_last_of('/');
     const size_t dot = path.find_last_of('.');
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return path;
-    // The generated sounds live in the build tree; a relocated program can point elsewhere.
-    const char* env = std::getenv("HARNOK_BUILD_DIR");
-    const std::string root = env && *env ? env : HARNOK_BUILD_DIR;
-    return root + "/assets/" + path + ".wav";
+    // The generated sounds live in the build tree's assets (Assets::Find looks there too).
+    return Assets::Find(path + ".wav").string();
 }
 
 std::string ClipName(std::string_view path) {

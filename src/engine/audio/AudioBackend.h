@@ -51,8 +51,8 @@ public:
     static void Install(std::shared_ptr<AudioBackend> backend);
 };
 
-// "Sound/SFX/Click" -> "<build dir>/assets/Sound/SFX/Click.wav". A path that already names a file (it
-// has an extension, or is absolute) is returned unchanged.
+// "Sound/SFX/Click" -> "<build dir>/assets/Sound/SFX/Click.wav" (through the engine's asset roots). A
+// path that already names a file (it has an extension, or is absolute) is returned unchanged.
 std::string ResolveSoundPath(std::string_view resourcePath);
 
 // The clip name of a path: its file name without folder and extension ("Sound/BGM/Main.wav" -> "Main").

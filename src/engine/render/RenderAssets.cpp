@@ -1,21 +1,14 @@
 #include "engine/render/RenderAssets.h"
 
-#include <cstdlib>
-
-#ifndef HARNOK_ASSET_DIR
-#define HARNOK_ASSET_DIR "assets"
-#endif
+#include "engine/files/Assets.h"
 
 namespace engine {
 
-std::string RenderAssetDir() {
-    const char* env = std::getenv("HARNOK_ASSET_DIR");
-    return env && *env ? std::string(env) : std::string(HARNOK_ASSET_DIR);
-}
+std::string RenderAssetDir() { return Assets::Root().string(); }
 
 std::string RenderAssetPath(std::string_view relative) {
     if (!relative.empty() && relative.front() == '/') return std::string(relative);
-    return RenderAssetDir() + "/" + std::string(relative);
+    return Assets::Find(relative).string();
 }
 
 std::string SpriteFilePath(std::string_view sprite) {

@@ -1,6 +1,5 @@
 #pragma once
-// Where the render back end finds its files: the asset folder (fonts manifest, sprites). The build
-// records the source tree's assets; HARNOK_ASSET_DIR in the environment points a moved program elsewhere.
+// Where the render back end finds its files (fonts manifest, sprites): under the engine's asset roots.
 #include <string>
 #include <string_view>
 

@@ -1,0 +1,36 @@
+#pragma once
+// Turns SDL's events into the engine's: mouse and fingers into pointer events (screen pixels, origin
+// bottom-left), the wheel, Escape and Android's back key as the back key, and focus, minimise and
+// background changes as application events. Mouse events SDL synthesises from touches are skipped,
+// the finger events carry them.
+#include <cstdint>
+#include <vector>
+
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+class WindowRenderer;
+
+class SdlEventPump {
+public:
+    SdlEventPump(Engine& engine, WindowRenderer& window) : engine_(engine), window_(window) {}
+
+    // Drains SDL's queue; false once the window was closed (the program then shuts the engine down).
+    bool Pump();
+    // Handles one event (tests feed synthetic ones); false for a quit request.
+    bool Handle(const SDL_Event& event);
+
+private:
+    int FingerId(int64_t finger);
+    void SetPaused(bool paused);
+
+    Engine& engine_;
+    WindowRenderer& window_;
+    std::vector<int64_t> fingers_;  // slot i is pointer id i + 1 (0 is the mouse)
+    bool mouseDown_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/render/WindowRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "core/log/Log.h"
+#include "engine/render/DrawListPainting.h"
+#include "engine/render/OffscreenRenderer.h"
+
+namespace engine {
+
+WindowRenderer::WindowRenderer() : WindowRenderer(Options{}) {}
+
+WindowRenderer::WindowRenderer(const Options& options) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            core::Log::Error(std::string("render: no video driver, cannot open a window (") + SDL_GetError() + ")");
+            return;
+        }
+        ownsVideo_ = true;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The largest portrait window of the canvas's shape that fits the desktop's usable area.
+    int w = static_cast<int>(kRenderCanvasWidth), h = static_cast<int>(kRenderCanvasHeight);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+        const float fit = std::min({1.0f, 0.92f * static_cast<float>(usable.h) / kRenderCanvasHeight,
+                                    0.92f * static_cast<float>(usable.w) / kRenderCanvasWidth});
+        w = static_cast<int>(kRenderCanvasWidth * fit);
+        h = static_cast<int>(kRenderCanvasHeight * fit);
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        core::Log::Error(std::string("render: cannot open the window (") + SDL_GetError() + ")");
+        return;
+    }
+    SDL_SetWindowMinimumSize(window_, 150, 227);
+    Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    flags |= SDL_RENDERER_TARGETTEXTURE;
+    if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (!renderer_ && !options.software) {
+        core::Log::Warn(std::string("render: no accelerated renderer, using software (") + SDL_GetError() + ")");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!renderer_) {
+        core::Log::Error(std::string("render: cannot make a renderer (") + SDL_GetError() + ")");
+        return;
+    }
+    painter_ = std::make_unique<Painter>(renderer_);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        core::Log::Info(std::string("render: window ") + std::to_string(w) + "x" + std::to_string(h) + ", " +
+                        info.name + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
+    }
+}
+
+WindowRenderer::~WindowRenderer() {
+    painter_.reset();
+    if (target_) SDL_DestroyTexture(target_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void WindowRenderer::DrawableSize(int& w, int& h) const {
+    w = h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+}
+
+float WindowRenderer::PixelsPerPoint() const {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    if (!window_) return 1.0f;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    DrawableSize(pw, ph);
+    return ww > 0 && pw > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+}
+
+Letterbox WindowRenderer::CurrentLetterbox() const {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    DrawableSize(pw, ph);
+    return Letterbox(ww, wh, pw, ph);
+}
+
+bool WindowRenderer::EnsureTarget(int w, int h) {
+    if (target_ && targetW_ == w && targetH_ == h) return true;
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    targetW_ = w;
+    targetH_ = h;
+    if (!target_) {
+        core::Log::Error(std::string("render: cannot make the canvas texture (") + SDL_GetError() + ")");
+        return false;
+    }
+    SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+    return true;
+}
+
+void WindowRenderer::Draw(const DrawList& list, const Camera&) {
+    if (!renderer_) return;
+    const Letterbox window = CurrentLetterbox();
+    const PixelRect& v = window.Viewport();
+    if (v.IsEmpty() || !EnsureTarget(v.w, v.h)) return;
+    SDL_SetRenderTarget(renderer_, target_);
+    painter_->BeginFrame(Letterbox(v.w, v.h, v.w, v.h), background_);
+    PaintDrawList(*painter_, list);
+    painter_->EndFrame();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect dst{v.x, v.y, v.w, v.h};
+    SDL_RenderCopy(renderer_, target_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+}
+
+bool WindowRenderer::SavePng(const std::string& path, std::optional<Rect> canvasRect) {
+    if (!renderer_ || !target_) {
+        core::Log::Error("render: no frame drawn yet, cannot write " + path);
+        return false;
+    }
+    const Letterbox canvas(targetW_, targetH_, targetW_, targetH_);
+    const PixelRect r = canvasRect ? CanvasRectToPixels(canvas, *canvasRect) : canvas.Viewport();
+    if (r.IsEmpty()) {
+        core::Log::Error("render: empty rectangle, nothing written to " + path);
+        return false;
+    }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return false;
+    SDL_SetRenderTarget(renderer_, target_);
+    const SDL_Rect src{r.x, r.y, r.w, r.h};
+    const bool read = SDL_RenderReadPixels(renderer_, &src, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    const bool ok = read && IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) core::Log::Error("render: cannot write " + path + " (" + SDL_GetError() + ")");
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// The game's window: resizable, portrait, high-DPI aware, vsync on. The canvas is drawn into a texture
+// at the letterboxed size in drawable pixels and copied into the window between bars, so the last frame
+// can be read back for picture captures. Needs a video driver; without one, IsOpen() is false.
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/RenderBackend.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+
+class WindowRenderer final : public RenderBackend {
+public:
+    struct Options {
+        std::string title = "Harnok";
+        bool vsync = true;
+        bool software = false;  // force SDL's software renderer
+    };
+    WindowRenderer();
+    explicit WindowRenderer(const Options& options);
+    ~WindowRenderer() override;
+    WindowRenderer(const WindowRenderer&) = delete;
+    WindowRenderer& operator=(const WindowRenderer&) = delete;
+
+    bool IsOpen() const { return renderer_ != nullptr; }
+
+    void Draw(const DrawList& list, const Camera& camera) override;
+    bool SavePng(const std::string& path, std::optional<Rect> canvasRect = std::nullopt) override;
+
+    // The window's current fit of the canvas (window points and drawable pixels).
+    Letterbox CurrentLetterbox() const;
+    // Drawable size in pixels (for the camera) and the ratio of pixels to window points.
+    void DrawableSize(int& w, int& h) const;
+    float PixelsPerPoint() const;
+    SDL_Window* window() const { return window_; }
+    void SetBackground(Color background) { background_ = background; }
+
+private:
+    bool EnsureTarget(int w, int h);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* target_ = nullptr;
+    int targetW_ = 0, targetH_ = 0;
+    std::unique_ptr<Painter> painter_;
+    bool ownsVideo_ = false;
+    Color background_{0.08f, 0.09f, 0.12f, 1.0f};
+};
+
+}  // namespace engine
