@@ -77,6 +77,15 @@ int MagnitudeChunks(const T_BigInteger& num, uint32_t (&chunks)[kMaxChunks], boo
     while (n > 0 && w[n - 1] == 0) --n;
 
     int count = 0;
+    if (n <= 2) {
+        // Most amounts of the early game fit a machine word.
+        uint64_t v = n == 0 ? 0 : (n == 1 ? w[0] : (static_cast<uint64_t>(w[1]) << 32) | w[0]);
+        do {
+            chunks[count++] = static_cast<uint32_t>(v % kChunk);
+            v /= kChunk;
+        } while (v != 0);
+        return count;
+    }
     while (n > 0) {
         uint64_t rem = 0;
         for (int i = n - 1; i >= 0; --i) {
