@@ -265,7 +265,7 @@ BASES = {"ArmUpperBase": (26, 116, (0.5, 0.04)), "ArmLowerBase": (22, 108, (0.5,
 
 # ---- the skeleton ----------------------------------------------------------------------------
 ORDER = {"LegUpperBase": 50, "LegLowerBase": 60, "LEG_UPPER": 100, "LEG_LOWER": 110, "KNEE": 120, "FOOT": 130,
-         "HIP": 200, "TorsoBase": 210, "STOMACH": 220, "ABS": 230, "PANTS": 240, "NECK": 245, "CHEST": 250,
+         "HIP": 200, "TorsoBase": 210, "STOMACH": 220, "ABS": 222, "PANTS": 240, "NECK": 245, "CHEST": 250,
          "ArmUpperBase": 300, "ArmLowerBase": 310, "ARM_UPPER": 320, "ARM_LOWER": 340, "ELBOW": 345,
          "HAND": 350, "SHOULDER": 360, "NeckBase": 390, "Head": 410, "Face": 420, "Brows": 430,
          "FeverFace": 440, "Hair": 450}
