@@ -73,7 +73,7 @@ public:
     static void SetSeedSource(SeedSource source);  // an empty function restores the wall clock
 
     // A uniform integer in [_min, _max], both ends included; _min when both are equal, without a seed
-    // being taken. Reversed bounds are taken in order.
+    // being taken. Reversed bounds are swapped.
     static int RandomRange(int _min, int _max);
     // A uniform float in [_min, _max], both ends included (either end can come out).
     static float RandomRange(float _min, float _max);
@@ -119,7 +119,7 @@ public:
 
 private:
     static uint32_t NextSeed();
-    // The whole millisecond count of "now" by default, so shuffles within one second still differ.
+    // The whole millisecond count of "now" by default, not only its 0-999 part.
     static uint32_t ShuffleSeed();
 };
 

@@ -43,24 +43,31 @@ TEST(Utils, FloatFormatsGroupPadAndRoundHalfAwayFromZero) {
     for (const Case& c : cases) EXPECT_EQ(c.format(c.value), c.text) << c.value;
 }
 
+namespace {
+
+// German-style punctuation, built in so the test needs no installed locale.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+}  // namespace
+
 TEST(Utils, NumberFormatsIgnoreTheProcessLocale) {
-    // A locale with a decimal comma must not change the labels.
-    const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"};
-    const char* found = nullptr;
-    for (const char* n : names) {
-        if (std::setlocale(LC_ALL, n) != nullptr) {
-            found = n;
-            break;
-        }
+    std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    // The C library's locale too, where one with a decimal comma is installed.
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr) break;
     }
-    if (found == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
-    std::locale::global(std::locale(found));
     const std::string grouped = Utils::formatNumber(1234.5f);
     const std::string whole = Utils::formatNumber2(1234567.0f);
+    const std::string label = Utils::formatNumberBI(T_BigInteger(1234567));
     std::locale::global(std::locale::classic());
     std::setlocale(LC_ALL, "C");
     EXPECT_EQ(grouped, "1,234.50");
     EXPECT_EQ(whole, "1,234,567");
+    EXPECT_EQ(label, "1.2b");
 }
 
 TEST(Utils, IntegerFormatsPadAndCut) {
