@@ -44,6 +44,7 @@ void OffscreenRenderer::Draw(const DrawList& list, const Camera&) {
 
 SDL_Surface* OffscreenRenderer::Capture(std::optional<Rect> canvasRect) const {
     if (!surface_) return nullptr;
+    if (renderer_) SDL_RenderFlush(renderer_);
     const PixelRect r = canvasRect ? CanvasRectToPixels(letterbox_, *canvasRect) : letterbox_.Viewport();
     if (r.IsEmpty()) return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -68,6 +69,7 @@ bool OffscreenRenderer::SavePng(const std::string& path, std::optional<Rect> can
 
 Rgba8 OffscreenRenderer::PixelAt(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
+    if (renderer_) SDL_RenderFlush(renderer_);
     const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
     const uint8_t* p = row + static_cast<size_t>(x) * 4;
     return {p[0], p[1], p[2], p[3]};

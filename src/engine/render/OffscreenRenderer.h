@@ -28,7 +28,7 @@ public:
 
     // A copy of the last frame, or of `canvasRect` of it (RGBA32, caller frees); nullptr when empty.
     SDL_Surface* Capture(std::optional<Rect> canvasRect = std::nullopt) const;
-    // One pixel of the last frame, top-left origin (tests).
+    // One pixel of what is drawn so far, top-left origin (tests).
     Rgba8 PixelAt(int x, int y) const;
     int Width() const { return surface_ ? surface_->w : 0; }
     int Height() const { return surface_ ? surface_->h : 0; }
