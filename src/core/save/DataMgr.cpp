@@ -1,0 +1,361 @@
+#include "core/save/DataMgr.h"
+
+// Contents
+//   1. Life and checkpoints
+//   2. The full save and the group saves, in the order of the full save
+//   3. Options, picture, notifications
+//   4. Mini-game timers
+//   5. Offline reward
+
+#include <cassert>
+
+#include "core/log/Log.h"
+#include "core/save/SaveKeys.h"
+#include "core/state/GLOBAL.h"
+#include "core/time/WallClock.h"
+
+namespace Quellin::Manager {
+
+using Quellin::Global::DEFINE;
+using Quellin::Global::GLOBAL;
+namespace K = SaveKeys;
+
+// --- 1. Life and checkpoints -------------------------------------------------------------------------
+
+DataMgr::DataMgr(std::string savePath) : store_(std::move(savePath)) {
+    if (!store_.IsOpen()) core::Log::Warn("save: " + store_.OpenError() + " (" + store_.Path() + ")");
+    Inst = this;
+}
+
+DataMgr::~DataMgr() {
+    if (Inst == this) Inst = nullptr;
+}
+
+template <class Body>
+void DataMgr::Write(Body&& body) {
+    const bool outermost = writeDepth_ == 0;
+    ++writeDepth_;
+    try {
+        core::SaveStore::Transaction t(store_);
+        body();
+        t.Commit();
+    } catch (const std::exception& e) {
+        --writeDepth_;
+        if (!outermost) throw;
+        ++failedSaves_;
+        core::Log::Error(std::string("save err : ") + e.what());
+        return;
+    }
+    --writeDepth_;
+}
+
+void DataMgr::Checkpoint() {
+    store_.RequestCheckpoint();
+}
+
+void DataMgr::CheckpointNow(core::SaveStore::CheckpointMode mode) {
+    store_.Checkpoint(mode);
+}
+
+// --- 2. The full save and the group saves ------------------------------------------------------------
+
+void DataMgr::SaveData() {
+    Write([&] {
+        store_.SaveBool(K::GAMESAVEDATA, true);
+        store_.SaveBool(K::bFirst, false);
+        SaveMuscles();
+        SaveJob();
+        SaveMental();
+        SaveSkills();
+        SaveDaily();
+        SaveJewel();
+        SaveEnergy();
+        SaveMoney();
+        SaveWaitEnergy();
+        SaveTuto();
+        SaveHome();
+        SaveAchiveAll();
+        SaveRewardTime();
+        SaveMiniTime();
+        SaveSkinColor();
+    });
+}
+
+void DataMgr::SaveMuscles() {
+    Write([&] {
+        for (size_t i = 0; i < DEFINE::kMuscleCount; ++i)
+            store_.SaveStat(K::Indexed(K::MuscleStat, i), GLOBAL::MuscleStat[i]);
+    });
+}
+
+void DataMgr::SaveMuscle(int i) {
+    assert(i >= 0 && static_cast<size_t>(i) < DEFINE::kMuscleCount && "muscle index out of range");
+    Write([&] {
+        const auto at = static_cast<size_t>(i);
+        store_.SaveStat(K::Indexed(K::MuscleStat, at), GLOBAL::MuscleStat[at]);
+    });
+}
+
+void DataMgr::SaveJob() {
+    Write([&] {
+        for (size_t i = 0; i < DEFINE::kJobCount; ++i)
+            store_.SaveBool(K::Indexed(K::bJobUnlock, i), GLOBAL::bJobUnlock[i]);
+        store_.SaveInt(K::MyJob, GLOBAL::MyJob);
+        store_.SaveBigInteger(K::WaitMoney, GLOBAL::WaitMoney);
+    });
+}
+
+void DataMgr::SaveMental() {
+    Write([&] {
+        store_.SaveStat(K::MentalStat, GLOBAL::MentalStat);
+        store_.SaveBigInteger(K::TouchEnergy, GLOBAL::TouchEnergy);
+    });
+}
+
+void DataMgr::SaveSkill(int i) {
+    assert(i >= 0 && static_cast<size_t>(i) < DEFINE::kSkillCount && "skill index out of range");
+    Write([&] {
+        const auto at = static_cast<size_t>(i);
+        store_.SaveSkillStat(K::Indexed(K::skills, at), GLOBAL::skills[at]);
+        SaveTime();
+    });
+}
+
+void DataMgr::SaveSkills() {
+    Write([&] {
+        for (size_t i = 0; i < DEFINE::kSkillCount; ++i)
+            store_.SaveSkillStat(K::Indexed(K::skills, i), GLOBAL::skills[i]);
+        SaveTime();
+    });
+}
+
+void DataMgr::SaveTime() {
+    // The skill catch-up at the next load counts from this moment.
+    Write([&] {
+        GLOBAL::nowTime = core::WallClock::CurrentNow();
+        store_.SaveDateTime(K::nowTime, GLOBAL::nowTime);
+    });
+}
+
+void DataMgr::SaveDaily() {
+    const std::string today = core::WallClock::CurrentNow().ToDateString();
+    Write([&] {
+        GLOBAL::sNowdate = today;
+        store_.SaveString(K::sNowdate, GLOBAL::sNowdate);
+        store_.SaveInt(K::iRewardDay, GLOBAL::iRewardDay);
+        store_.SaveInt(K::iRewardAllDay, GLOBAL::iRewardAllDay);
+        store_.SaveInt(K::iJewel, GLOBAL::iJewel);
+        GLOBAL::sEvtNowdate = today;
+        store_.SaveString(K::sEvtNowdate, GLOBAL::sEvtNowdate);
+        store_.SaveInt(K::iEvtRewardDay, GLOBAL::iEvtRewardDay);
+        GLOBAL::sEvtNowdate2 = today;
+        store_.SaveString(K::sEvtNowdate2, GLOBAL::sEvtNowdate2);
+        store_.SaveInt(K::iEvtRewardDay2, GLOBAL::iEvtRewardDay2);
+    });
+}
+
+void DataMgr::SaveJewel() {
+    Write([&] { store_.SaveInt(K::iJewel, GLOBAL::iJewel); });
+}
+
+void DataMgr::SaveEnergy() {
+    Write([&] {
+        store_.SaveBigInteger(K::iMusclePoint, GLOBAL::iMusclePoint);
+        store_.SaveBigInteger(K::fEnergy, GLOBAL::fEnergy);
+    });
+}
+
+void DataMgr::SaveMoney() {
+    Write([&] { store_.SaveBigInteger(K::fMoney, GLOBAL::fMoney); });
+}
+
+void DataMgr::SaveWaitEnergy() {
+    Write([&] { store_.SaveBigInteger(K::WaitEnergy, GLOBAL::WaitEnergy); });
+}
+
+void DataMgr::SaveTuto() {
+    Write([&] {
+        store_.SaveBool(K::bTutoCompleted, GLOBAL::bTutoCompleted);
+        store_.SaveInt(K::tutoIdx, GLOBAL::tutoIdx);
+        store_.SaveInt(K::tutoIdx1, GLOBAL::tutoIdx1);
+        store_.SaveInt(K::tutoIdx2, GLOBAL::tutoIdx2);
+        for (size_t i = 0; i < DEFINE::kTutorialStepCount; ++i)
+            store_.SaveBool(K::Indexed(K::bTutoProcess, i), GLOBAL::bTutoProcess[i]);
+    });
+}
+
+void DataMgr::SaveHome() {
+    Write([&] {
+        store_.SaveInt(K::iSelectBG, GLOBAL::iSelectBG);
+        store_.SaveInt(K::iSelectVehicle, GLOBAL::iSelectVehicle);
+        for (size_t i = 0; i < DEFINE::MAX_HOME; ++i)
+            store_.SaveBool(K::Indexed(K::bHomeUnlock, i), GLOBAL::bHomeUnlock[i]);
+        for (size_t i = 0; i < DEFINE::MAX_VEHICLE; ++i)
+            store_.SaveBool(K::Indexed(K::bVehicleUnlock, i), GLOBAL::bVehicleUnlock[i]);
+        store_.SaveBigInteger(K::WaitMoney, GLOBAL::WaitMoney);
+        store_.SaveBigInteger(K::TouchEnergy, GLOBAL::TouchEnergy);
+    });
+}
+
+void DataMgr::SaveAchive(int i) {
+    assert(i >= 0 && static_cast<size_t>(i) < DEFINE::kAchievementCount && "achievement index out of range");
+    Write([&] {
+        const auto at = static_cast<size_t>(i);
+        store_.SaveBigInteger(K::Indexed(K::AchiveData, at), GLOBAL::AchiveData[at]);
+    });
+}
+
+void DataMgr::SaveAchiveAll() {
+    Write([&] {
+        for (size_t i = 0; i < DEFINE::kAchievementCount; ++i) {
+            store_.SaveBigInteger(K::Indexed(K::AchiveData, i), GLOBAL::AchiveData[i]);
+            store_.SaveInt(K::Indexed(K::AchiveLv, i), GLOBAL::AchiveLv[i]);
+        }
+    });
+}
+
+void DataMgr::SaveRewardTime() {
+    Write([&] { store_.SaveDateTime(K::tRewardTime, core::WallClock::CurrentNow()); });
+}
+
+void DataMgr::SaveMiniTime() {
+    Write([&] {
+        for (size_t i = 0; i < DEFINE::MINI_MAX; ++i) {
+            store_.SaveDateTime(K::Indexed(K::tMiniTime, i), GLOBAL::tMiniTime[i]);
+            store_.SaveBool(K::Indexed(K::bPlayMini, i), GLOBAL::bPlayMini[i]);
+        }
+    });
+}
+
+void DataMgr::SaveSkinColor() {
+    Write([&] {
+        store_.SaveInt(K::iSkinColorIdx, GLOBAL::iSkinColorIdx);
+        store_.SaveInt(K::iHairColorIdx, GLOBAL::iHairColorIdx);
+    });
+}
+
+// --- 3. Options, picture, notifications --------------------------------------------------------------
+
+void DataMgr::SaveOption() {
+    Write([&] {
+        store_.SaveBool(K::BGM, GLOBAL::bBGM);
+        store_.SaveBool(K::EFF, GLOBAL::bSFX);
+        store_.SaveBool(K::OPTION_SAVE, true);
+    });
+}
+
+void DataMgr::LoadOption() {
+    if (!store_.Exists(K::OPTION_SAVE)) {
+        GLOBAL::bBGM = GLOBAL::bSFX = true;
+        SaveOption();
+        return;
+    }
+    GLOBAL::bBGM = store_.LoadBool(K::BGM, true);
+    GLOBAL::bSFX = store_.LoadBool(K::EFF, true);
+}
+
+void DataMgr::SavePicture() {
+    Write([&] {
+        store_.SaveImage(K::tFace, GLOBAL::tFace);
+        store_.SaveBool(K::bFaceHave, GLOBAL::bFaceHave);
+    });
+}
+
+void DataMgr::LoadPicture() {
+    try {
+        core::Image face = store_.Exists(K::tFace) ? store_.LoadImage(K::tFace) : core::Image{};
+        const bool have = store_.LoadBool(K::bFaceHave, false);
+        GLOBAL::tFace = std::move(face);
+        GLOBAL::bFaceHave = have && !GLOBAL::tFace.IsEmpty();
+    } catch (const std::exception& e) {
+        // A photo that cannot be read is simply not there; the player can pick it again.
+        core::Log::Debug(std::string("load err : ") + e.what());
+        GLOBAL::tFace = {};
+        GLOBAL::bFaceHave = false;
+    }
+}
+
+void DataMgr::SavePushNoti() {
+    Write([&] {
+        store_.SaveBool(K::bNoti, GLOBAL::bNoti);
+        store_.SaveBool(K::bNotiSet, GLOBAL::bNotiSet);
+    });
+}
+
+void DataMgr::LoadPushNoti() {
+    try {
+        const bool noti = store_.LoadBool(K::bNoti, true);
+        const bool set = store_.LoadBool(K::bNotiSet, false);
+        GLOBAL::bNoti = noti;
+        GLOBAL::bNotiSet = set;
+    } catch (const std::exception& e) {
+        core::Log::Debug(std::string("load err : ") + e.what());
+        GLOBAL::bNoti = true;
+        GLOBAL::bNotiSet = false;
+    }
+}
+
+// --- 4. Mini-game timers ------------------------------------------------------------------------------
+
+void DataMgr::SetMini(int type) {
+    assert(type >= 0 && type < DEFINE::MINI_MAX && "mini-game type out of range");
+    const auto i = static_cast<size_t>(type);
+    GLOBAL::bPlayMini[i] = false;
+    GLOBAL::tMiniTime[i] = core::WallClock::CurrentNow().AddHours(1);
+    GLOBAL::lMiniLeftTime[i] = 3600;
+}
+
+void DataMgr::GetMiniCheck(int type) {
+    assert(type >= 0 && type < DEFINE::MINI_MAX && "mini-game type out of range");
+    const auto i = static_cast<size_t>(type);
+    if (GLOBAL::bPlayMini[i]) return;
+    // Whole seconds, truncated toward zero: 0.5 s left already counts as open.
+    GLOBAL::lMiniLeftTime[i] =
+        GLOBAL::tMiniTime[i].MillisecondsSince(core::WallClock::CurrentNow()) / core::DateTime::kMsPerSecond;
+    if (GLOBAL::lMiniLeftTime[i] < 1) {
+        GLOBAL::bPlayMini[i] = true;
+        SaveMiniTime();
+    }
+}
+
+void DataMgr::LoadMiniTime() {
+    for (int i = 0; i < DEFINE::MINI_MAX; ++i) GetMiniCheck(i);
+}
+
+// --- 5. Offline reward ---------------------------------------------------------------------------------
+
+namespace {
+// By value: a zero that carries an extra length word is still zero.
+bool IsZero(const T_BigInteger& v) {
+    return !(v < 0) && !(v > 0);
+}
+}  // namespace
+
+void DataMgr::LoadRewardTime() {
+    const core::DateTime now = core::WallClock::CurrentNow();
+    try {
+        GLOBAL::tRewardTime = store_.LoadDateTime(K::tRewardTime, now);
+    } catch (const std::exception& e) {
+        // An unreadable time pays nothing rather than stopping the game scene.
+        core::Log::Debug(std::string("load err : ") + e.what());
+        GLOBAL::tRewardTime = now;
+    }
+    if (IsZero(GLOBAL::WaitEnergy)) return;
+
+    int64_t minutes = now.MillisecondsSince(GLOBAL::tRewardTime) / core::DateTime::kMsPerMinute;
+    if (minutes > 360) minutes = 360;
+    core::Log::Debug("lTime:" + std::to_string(minutes));
+
+    const T_BigInteger lTime(static_cast<long long>(minutes));
+    GLOBAL::biRewardEnergy = lTime * GLOBAL::WaitEnergy;
+    GLOBAL::biRewardMoney = !IsZero(GLOBAL::WaitMoney) ? lTime * GLOBAL::WaitMoney * 60 : T_BigInteger(0);
+    core::Log::Debug("GLOBAL.biRewardCoin:" + GLOBAL::biRewardEnergy.ToString());
+    core::Log::Debug("GLOBAL.biRewardMoney:" + GLOBAL::biRewardMoney.ToString());
+
+    if (GLOBAL::biRewardEnergy > 0 || GLOBAL::biRewardMoney > 0) {
+        GLOBAL::bShowRewardPopup = true;
+        SaveRewardTime();
+    }
+}
+
+}  // namespace Quellin::Manager

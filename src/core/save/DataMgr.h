@@ -1,0 +1,110 @@
+#pragma once
+// Keeps the game's progress: loads the whole state into GLOBAL once at start-up (with first-start
+// defaults), and offers one save per group of fields, called right after the change that concerns it.
+// Every operation is one transaction of the save store, so a group is on disk whole or not at all.
+//
+// Contents
+//   1. Life and the store (one instance, reached through Inst)
+//   2. The load and its parts (DataMgrLoad.cpp)
+//   3. Saves, one per group (DataMgr.cpp)
+//   4. Mini-game timers, skill catch-up, offline reward
+//   5. Checkpoints
+//
+// Checkpoints: the journal is never checkpointed by a commit. Call Checkpoint() right after the
+// minute's full save; it hands the work to a worker thread with its own connection and returns at once.
+// CheckpointNow() does it on the calling thread (quit, tests).
+#include <string>
+
+#include "core/save/SaveStore.h"
+
+namespace Quellin::Manager {
+
+class DataMgr {
+public:
+    // --- 1. Life and the store ------------------------------------------------------------------------
+    static inline DataMgr* Inst = nullptr;
+
+    // savePath is resolved by the caller (the data directory) or SaveStore::kInMemory. Sets Inst.
+    explicit DataMgr(std::string savePath);
+    ~DataMgr();
+    DataMgr(const DataMgr&) = delete;
+    DataMgr& operator=(const DataMgr&) = delete;
+
+    void Init() {}
+    core::SaveStore& Store() { return store_; }
+    // After a load that found the file damaged: where the old file was kept; empty otherwise.
+    const std::string& DamagedCopy() const { return damagedCopy_; }
+
+    // --- 2. The load ------------------------------------------------------------------------------------
+    // Rebuilds GLOBAL from the save (bReset is ignored). A damaged save logs "load err : " with the
+    // reason, keeps the fields not yet read empty, is moved aside, and later saves go to a fresh file.
+    // Always ends with bLoadEnd true.
+    void LoadData(bool bReset);
+    void LoadOption();
+    void LoadPicture();
+    void LoadMiniTime();
+    void LoadPushNoti();
+    // The replays of the levels read from the save.
+    void SetMuscleStat();
+    void SetMental();
+    void SetSkill();
+
+    // --- 3. Saves ---------------------------------------------------------------------------------------
+    void SaveData();  // the full save, every minute
+    void SaveOption();
+    void SavePicture();
+    void SaveMuscles();
+    void SaveMuscle(int i);
+    void SaveMental();
+    void SaveJob();
+    void SaveSkill(int i);
+    void SaveSkills();
+    void SaveTime();
+    void SaveDaily();
+    void SaveMoney();
+    void SaveJewel();
+    void SaveEnergy();
+    void SaveWaitEnergy();
+    void SaveTuto();
+    void SaveHome();
+    void SaveAchive(int i);
+    void SaveAchiveAll();
+    void SaveRewardTime();
+    void SaveMiniTime();
+    void SaveSkinColor();
+    void SavePushNoti();
+
+    // --- 4. Mini-game timers, offline reward --------------------------------------------------------------
+    void SetMini(int type);
+    void GetMiniCheck(int type);
+    // The offline reward for the time since "tRewardTime", capped at six hours.
+    void LoadRewardTime();
+
+    // --- 5. Checkpoints --------------------------------------------------------------------------------
+    void Checkpoint();
+    void CheckpointNow(core::SaveStore::CheckpointMode mode = core::SaveStore::CheckpointMode::Passive);
+
+private:
+    // Runs one save operation as one transaction. Operations called inside another join its transaction
+    // and pass failures up; the outermost one logs a failure ("save err : ") and the game goes on with
+    // the group unsaved, rolled back whole.
+    template <class Body>
+    void Write(Body&& body);
+
+    void ResetState();
+    void ReadSave(core::DateTime now);
+    void ReadCalendars(core::DateTime now);
+    void FirstStart(core::DateTime now);
+    void SetAsideDamagedFile();
+
+    core::SaveStore store_;
+    std::string damagedCopy_;
+    int writeDepth_ = 0;
+    int failedSaves_ = 0;
+
+public:
+    // Outermost save operations that failed and were rolled back since construction.
+    int FailedSaves() const { return failedSaves_; }
+};
+
+}  // namespace Quellin::Manager
