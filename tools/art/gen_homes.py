@@ -119,14 +119,25 @@ def wall(s, col, pattern=None, cracks=False):
         for x in range(0, W, 60):
             s.path(rect(x, 0, 28, L0H), fill=shade(col, 1.12), opacity=0.6)
     elif pattern == "bricks":
+        # mortar as one path keeps the file small
+        d = ""
         for r, y in enumerate(range(0, L0H, 40)):
-            for x in range(-60 if r % 2 else 0, W, 120):
-                s.path(rrect(x + 3, y + 3, 114, 34, 5), fill=shade(col, 1.0 + 0.08 * ((x // 120 + r) % 3 - 1)),
-                       stroke=shade(col, 0.7), sw=2)
+            d += "M0 %d L%d %d " % (y, W, y)
+            for x in range(60 if r % 2 else 0, W, 120):
+                d += "M%d %d L%d %d " % (x, y, x, y + 40)
+        s.path(d.strip(), stroke=shade(col, 0.7), sw=4)
+        d = ""
+        for r, y in enumerate(range(0, L0H, 40)):
+            for x in range(60 if r % 2 else 0, W, 120):
+                if (x // 60 + r * 2) % 5 == 0:
+                    d += "M%d %d L%d %d L%d %d L%d %dZ " % (x + 4, y + 4, x + 116, y + 4, x + 116, y + 36, x + 4, y + 36)
+        s.path(d.strip(), fill=shade(col, 0.9))
     elif pattern == "dots":
+        d = ""
         for y in range(30, L0H, 70):
             for x in range(30 + (y // 70 % 2) * 35, W, 70):
-                s.path(ellipse(x, y, 8, 8), fill=shade(col, 1.15), opacity=0.7)
+                d += "M%d %d L%d %d L%d %d L%d %dZ " % (x, y - 9, x + 9, y, x, y + 9, x - 9, y)
+        s.path(d.strip(), fill=shade(col, 1.15), opacity=0.7)
     elif pattern == "panels":
         for x in range(0, W, 150):
             s.path(rect(x + 10, 200, 130, L0H - 260), fill="none", stroke=shade(col, 0.8), sw=4)

@@ -209,7 +209,7 @@ def gladiator_helmet(s):
                 (50, 104)]), fill=s.grad(0, 24, 0, 104, [(0, "#ffd58a"), (1, "#b8761f")]), stroke=INK, sw=4)
     s.path(rrect(26, 96, 26, 70, 10), fill="#c98a2c", stroke=INK, sw=4)
     s.path(rrect(148, 96, 26, 70, 10), fill="#c98a2c", stroke=INK, sw=4)
-    s.path(bez([(64, 14), ((64, -14), (136, -14), (136, 14))]), fill="#d62828", stroke=INK, sw=4)
+    s.path(bez([(64, 18), ((64, -4), (136, -4), (136, 18))]), fill="#d62828", stroke=INK, sw=4)
     for x in range(68, 136, 12):
         s.path("M%d 12 L%d 2" % (x, x), stroke="#8e1b1b", sw=3)
 
