@@ -109,6 +109,10 @@ public:
 
     // --- Lifecycle plumbing (used by Node, Behaviour, templates, scenes) ---
     void OnAttached(Behaviour& behaviour);                    // a behaviour joined a node of this engine
+    void OnEnabledChanged(Behaviour& behaviour);              // Behaviour::SetEnabled
+    // Takes a subtree built outside the engine (templates), attaches it under `parent` (nullptr: the
+    // active scene's root) and wakes it when it lands active.
+    Node* Adopt(std::unique_ptr<Node> subtree, Node* parent);
     void RefreshActive(Node& node, bool wasActiveInHierarchy);  // after an active flag changed
     void Wake(Node& subtree);  // Awake/OnEnable for what is active and not yet awake
     void NotifySceneSwap(std::unique_ptr<Node> newSceneRoot, const std::string& name);
@@ -123,8 +127,10 @@ private:
     void DestroyNow(Node& node);
     void CallDisable(Behaviour& b);
     void CallEnable(Behaviour& b);
-    void CollectDestroy(Node& node, std::vector<Behaviour*>& out);
+    void Register(Node& subtree);  // engine pointers and behaviour list, without waking
+    void DisableSubtree(Node& node);
     void Compact();
+    void AdvanceAnimators();
 
     Clock clock_;
     RoutineScheduler routines_;

@@ -13,6 +13,7 @@
 
 #include "engine/input/InputEvents.h"
 #include "engine/scene/DrawList.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 

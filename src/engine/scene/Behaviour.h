@@ -10,6 +10,7 @@
 // OnApplicationFocus / Pause / Quit reach every awake behaviour that is not destroyed.
 //
 // Routines started here die with the behaviour: when it is destroyed or its node is deactivated.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,13 +80,14 @@ public:
 
 private:
     friend class Engine;
-    friend class NodeLifecycle;
-    friend class TemplateLoader;
+    friend class Node;
+    friend struct TemplateBuild;
     Node* node_ = nullptr;
     std::string className_;
     std::shared_ptr<const nlohmann::json> spec_;  // the template entry it was made from (for Clone)
     std::vector<std::pair<std::string, Handler>> handlers_;
     std::vector<int> gestureSubscriptions_;
+    size_t slot_ = SIZE_MAX;  // index in the engine's behaviour list
     bool enabled_ = true;
     bool awake_ = false;
     bool started_ = false;

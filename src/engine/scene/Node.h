@@ -136,7 +136,7 @@ public:
 
 private:
     friend class Engine;
-    friend class NodeLifecycle;
+    friend struct TemplateBuild;
     std::unique_ptr<Node> DetachChild(Node* child);
 
     bool active_ = true;

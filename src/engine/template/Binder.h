@@ -17,6 +17,10 @@
 
 namespace engine {
 
+// The "fields" and "values" objects of a template's behaviour entry, nullptr when absent.
+const nlohmann::json* SpecFields(const nlohmann::json& behaviourEntry);
+const nlohmann::json* SpecValues(const nlohmann::json& behaviourEntry);
+
 class Binder {
 public:
     Binder(Node& behaviourNode, Node& templateRoot, const nlohmann::json* fields, const nlohmann::json* values,

@@ -34,8 +34,9 @@ public:
     bool Exists(std::string_view resourcePath) const;
     void ClearCache();
 
+    struct Impl;  // opaque
+
 private:
-    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 

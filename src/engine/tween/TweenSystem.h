@@ -52,6 +52,8 @@ public:
 
     Sequence CreateSequence();
 
+    // Engine: the frame now running (tweens made during it start on the next one).
+    void BeginFrame(uint64_t frame) { frame_ = frame; }
     // Engine stage: advances every playing tween and sequence.
     void Update(int64_t scaledMicros, int64_t realMicros, uint64_t frame);
     // Ends every tween of nodes whose destruction is pending (no callbacks). Called before they go.
@@ -70,7 +72,7 @@ public:
     int64_t Advance(uint32_t slot, int64_t micros);
 
 private:
-    Tween Make(Node* node, int kind, float duration);
+    Tween Make(Node* node, int kind, float duration, Vec3 to = {});
     void Release(uint32_t slot);
     void Finish(uint32_t slot, bool callCallback);
     void Apply(Data& d, float t);
