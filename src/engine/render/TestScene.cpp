@@ -1,7 +1,6 @@
 #include "engine/render/TestScene.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/scene/Ref.h"  // before Engine.h, whose input header uses it
 
@@ -14,6 +13,14 @@ namespace engine {
 
 void RegisterTestSceneBehaviours(BehaviourRegistry& registry) {
     registry.Register<TestSceneBehaviour>(TestSceneBehaviour::kClassName);
+}
+
+std::string TestSceneBehaviour::LabelText(const std::string& format, int presses) {
+    // The format comes from the template, so it is a plain "{n}" token, never a printf format.
+    std::string text = format;
+    const size_t at = text.find("{n}");
+    if (at == std::string::npos) return text + " " + std::to_string(presses);
+    return text.replace(at, 3, std::to_string(presses));
 }
 
 void TestSceneBehaviour::Bind(Binder& binder) {
@@ -30,12 +37,16 @@ void TestSceneBehaviour::Bind(Binder& binder) {
 void TestSceneBehaviour::Awake() {
     RegisterHandler("TouchTestButton", [this] { TouchTestButton(); });
     GestureHandlers gestures;
-    gestures.onDragStart = [this](const TouchEvent& e) { dragging_ = HitsBall(e.startScreen); };
+    gestures.onDragStart = [this](const TouchEvent& e) {
+        dragging_ = HitsBall(e.startScreen);
+        if (dragging_) ballStart_ = ball_->localPosition;
+    };
     gestures.onDragMove = [this](const TouchEvent& e) {
         if (!dragging_ || !ball_) return;
-        // Screen pixels to the ball's parent units (the canvas: the scene's nodes are not scaled).
-        const float k = 1.0f / engine().camera().PixelsPerCanvasUnit();
-        ball_->localPosition = ball_->localPosition + Vec3{e.deltaScreen.x * k, e.deltaScreen.y * k, 0};
+        // The ball keeps its offset from the finger: its start plus the finger's way since the press,
+        // in canvas units (the scene's nodes are not scaled).
+        const Vec2 way = engine().camera().ScreenToCanvas(e.screen) - engine().camera().ScreenToCanvas(e.startScreen);
+        ball_->localPosition = ballStart_ + Vec3{way.x, way.y, 0};
     };
     gestures.onDragEnd = [this](const TouchEvent&) { dragging_ = false; };
     SubscribeGestures(std::move(gestures));
@@ -50,11 +61,7 @@ bool TestSceneBehaviour::HitsBall(Vec2 screen) const {
 
 void TestSceneBehaviour::TouchTestButton() {
     ++presses_;
-    if (tapLabel_ && tapLabel_->text) {
-        char buf[128];
-        std::snprintf(buf, sizeof buf, labelFormat_.c_str(), presses_);
-        tapLabel_->text->value = buf;
-    }
+    if (tapLabel_ && tapLabel_->text) tapLabel_->text->value = LabelText(labelFormat_, presses_);
     if (tapButton_) engine().tweens().PunchScale(tapButton_, Vec3{0.12f, 0.12f, 0}, 0.3f, 8, 0.6f);
     AudioBackend::Current().PlayEffect(ResolveSoundPath(kClickSound));
 }

@@ -21,6 +21,8 @@ public:
     void Update() override;
 
     int Presses() const { return presses_; }
+    // The label after `presses` presses: `format` with "{n}" replaced by the count.
+    static std::string LabelText(const std::string& format, int presses);
     bool IsDraggingBall() const { return dragging_; }
 
 private:
@@ -32,12 +34,13 @@ private:
     Node* ball_ = nullptr;
     Node* gauge_ = nullptr;
     Node* spinner_ = nullptr;
+    Vec3 ballStart_;
     float spinSpeed_ = 45;  // degrees per second
     float gaugePeriod_ = 3;  // seconds per full cool-down
     float gaugeTime_ = 0;
     int presses_ = 0;
     bool dragging_ = false;
-    std::string labelFormat_ = "Taps: %d";
+    std::string labelFormat_ = "Taps: {n}";
 };
 
 // Makes the test scene's classes known to templates.

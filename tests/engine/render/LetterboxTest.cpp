@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 namespace engine {
 namespace {
 
@@ -45,8 +48,8 @@ TEST_P(LetterboxFit, CanvasCornersAndCentreMapToViewport) {
     EXPECT_NEAR(centre.y, 0, 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LetterboxFit, testing::ValuesIn(kFits), [](const auto& info) {
-    std::string n = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Windows, LetterboxFit, testing::ValuesIn(kFits), [](const auto& fit) {
+    std::string n = fit.param.name;
     for (char& ch : n)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n;

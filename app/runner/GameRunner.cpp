@@ -1,0 +1,167 @@
+#include "runner/GameRunner.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include "core/log/Log.h"
+#include "core/time/WallClock.h"
+#include "engine/scene/Ref.h"  // before Engine.h, whose input header uses it
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/files/DataDir.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/SdlEventPump.h"
+#include "engine/render/TestScene.h"
+#include "engine/render/WindowRenderer.h"
+#include "engine/time/SteppedWallClock.h"
+#include "engine/time/SystemWallClock.h"
+#include "runner/StartScene.h"
+
+namespace harnok {
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr double kMaxStep = 0.05;
+constexpr double kMaxCatchUp = 0.25;  // a longer stall (window dragged, debugger) is not replayed
+
+std::atomic<bool> g_interrupted{false};
+extern "C" void OnSignal(int) { g_interrupted = true; }
+
+bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
+    engine::OffscreenRenderer offscreen;
+    if (!offscreen.IsReady()) return false;
+    offscreen.Draw(engine.BuildDrawList(), engine.camera());
+    const bool ok = offscreen.SavePng(path);
+    if (ok) core::Log::Info("screenshot written to " + path);
+    return ok;
+}
+
+}  // namespace
+
+void RegisterBehaviours(engine::Engine& engine) { engine::RegisterTestSceneBehaviours(engine.registry()); }
+
+int RunGame(const RunOptions& o) {
+    if (!o.dataDir.empty()) engine::DataDir::Set(o.dataDir);
+    if (engine::DataDir::Ensure()) {
+        const std::string logFile = engine::DataDir::File("harnok.log").string();
+        if (!core::Log::SetFile(logFile)) core::Log::Warn("log file " + logFile + " cannot be opened");
+    }
+    // The locale service reads the language from here, before the system's preferred locales.
+    if (!o.lang.empty()) setenv("HARNOK_LANG", o.lang.c_str(), 1);
+    core::Log::Info(std::string("harnok starting") + (o.headless ? " headless" : "") + ", data in " +
+                    engine::DataDir::Current().string());
+
+    engine::Engine engine;
+    // "Now" follows the stepped frames with --now and in headless runs (so a fast-forward moves the
+    // calendar with it); a windowed run without --now reads the machine's clock.
+    if (!o.now.empty()) {
+        core::WallClock::Install(
+            std::make_shared<engine::SteppedWallClock>(*core::DateTime::Parse(o.now), engine.clock()));
+    } else if (o.headless) {
+        core::WallClock::Install(
+            std::make_shared<engine::SteppedWallClock>(engine::SystemWallClock().Now(), engine.clock()));
+    } else {
+        core::WallClock::Install(std::make_shared<engine::SystemWallClock>());
+    }
+
+    std::unique_ptr<engine::WindowRenderer> window;
+    std::unique_ptr<engine::SdlEventPump> pump;
+    if (!o.headless) {
+        window = std::make_unique<engine::WindowRenderer>();
+        if (!window->IsOpen()) {
+            core::Log::Error("no window could be opened; run with --headless on machines without a display");
+            core::WallClock::Install(nullptr);
+            return 1;
+        }
+        engine::AudioBackend::Install(std::make_shared<engine::MixerAudioBackend>());
+        engine.SetRenderBackend(window.get());
+        pump = std::make_unique<engine::SdlEventPump>(engine, *window);
+    } else {
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+    }
+
+    RegisterBehaviours(engine);
+    // The scene manager logs each scene as it activates ("scene activated: <name>").
+    const std::string start = o.scene.empty() ? kStartScene : o.scene;
+    engine.scenes().LoadSceneAsync(start);
+
+    double gameTime = 0;
+    bool firstFrame = true;
+    auto done = [&] {
+        if (firstFrame) return false;  // at least one frame, so the start scene is active
+        if (o.seconds && gameTime >= *o.seconds - 1e-9) return true;
+        return engine.IsQuitRequested() || g_interrupted.load();
+    };
+    auto step = [&](double dt) {
+        engine.Step(static_cast<float>(dt));
+        gameTime += dt;
+        firstFrame = false;
+    };
+
+    if (o.headless) {
+        auto next = std::chrono::steady_clock::now();
+        while (!done()) {
+            double dt = kHeadlessFrame;
+            if (o.seconds) dt = std::min(dt, std::max(*o.seconds - gameTime, kHeadlessFrame / 1000));
+            step(dt);
+            if (!o.seconds) {
+                next += std::chrono::microseconds(static_cast<int64_t>(kHeadlessFrame * 1e6));
+                std::this_thread::sleep_until(next);
+            }
+        }
+    } else {
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+        double pending = kHeadlessFrame;  // the first frame steps one nominal frame
+        while (!done()) {
+            if (!pump->Pump()) break;
+            int pw = 0, ph = 0;
+            window->DrawableSize(pw, ph);
+            engine.camera().SetScreenSize(pw, ph);
+            // Slices of at most 0.05 s; only the last one renders (the engine renders every Step, so
+            // the earlier ones go without a back end).
+            pending = std::min(pending, kMaxCatchUp);
+            if (o.seconds) pending = std::min(pending, std::max(*o.seconds - gameTime, 0.0));
+            engine.SetRenderBackend(nullptr);
+            while (pending > kMaxStep) {
+                step(kMaxStep);
+                pending -= kMaxStep;
+            }
+            engine.SetRenderBackend(window.get());
+            step(pending);
+            const int target = engine.clock().targetFrameRate();
+            const Uint64 now = SDL_GetPerformanceCounter();
+            if (target > 0) {
+                const double spent = static_cast<double>(now - last) / ticks;
+                if (spent < 1.0 / target) SDL_Delay(static_cast<Uint32>((1.0 / target - spent) * 1000));
+            }
+            const Uint64 after = SDL_GetPerformanceCounter();
+            pending = static_cast<double>(after - last) / ticks;
+            last = after;
+        }
+    }
+
+    if (!o.screenshot.empty() && !WriteScreenshot(engine, o.screenshot)) {
+        core::Log::Error("screenshot " + o.screenshot + " could not be written");
+    }
+    core::Log::Info("harnok stopping after " + std::to_string(gameTime) + " s of game time");
+    engine.SetRenderBackend(nullptr);
+    engine.Shutdown();
+    engine::AudioBackend::Install(nullptr);
+    pump.reset();
+    window.reset();
+    core::WallClock::Install(nullptr);
+    core::Log::SetFile("");
+    return 0;
+}
+
+}  // namespace harnok

@@ -1,0 +1,35 @@
+#include "runner/RunOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include "core/time/DateTime.h"
+#include "runner/StartScene.h"
+
+namespace harnok {
+
+std::optional<int> ParseRunOptions(int argc, char** argv, RunOptions& o, bool alwaysHeadless) {
+    CLI::App app{alwaysHeadless ? "Harnok without a window: headless runs and tools"
+                                : "Harnok, a portrait idle training game"};
+    app.set_help_flag("-h,--help", "Show the flags and exit");
+    auto* headless = app.add_flag("--headless", o.headless, "Run the game loop without window or sound");
+    if (alwaysHeadless) headless->description("Accepted for symmetry with harnok; always on here");
+    app.add_option("--data-dir", o.dataDir, "Data directory (save store, preferences, log, pictures)");
+    app.add_option("--lang", o.lang, "Display language: ko, en, de, ja or ru (default: the system's)");
+    app.add_option("--now", o.now, "Start the wall clock at this local date-time, \"YYYY-MM-DD HH:MM:SS\"")
+        ->check([](const std::string& text) {
+            return core::DateTime::Parse(text) ? std::string() : "expected \"YYYY-MM-DD HH:MM:SS\"";
+        });
+    app.add_option("--seconds", o.seconds, "Stop after this many seconds of game time (headless: as fast as possible)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", o.screenshot, "Write the last frame of the canvas to this PNG on exit");
+    app.add_option("--scene", o.scene, std::string("Scene to open first (default: ") + kStartScene + ")");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    if (alwaysHeadless) o.headless = true;
+    return std::nullopt;
+}
+
+}  // namespace harnok
