@@ -25,7 +25,7 @@ void BuildScene(Node& root, int count) {
     bg->size = {750, 1136};
     bg->shape = Shape{ShapeKind::Rect, {0.15f, 0.2f, 0.4f, 1}, Gradient{{0.05f, 0.05f, 0.1f, 1}}, Color::Clear(), 0, 0};
     for (int i = 1; i < count; ++i) {
-        Node* n = root.CreateChild("N" + std::to_string(i));
+        Node* n = root.CreateChild(std::string("N").append(std::to_string(i)));
         const int col = i % 10, row = i / 10;
         n->localPosition = {-337.5f + 75.0f * static_cast<float>(col), 540.0f - 22.0f * static_cast<float>(row), 0};
         n->size = {70, 20};
@@ -79,7 +79,10 @@ void BM_RenderOffscreenChangingTexts(benchmark::State& state) {
     int tick = 0;
     for (auto _ : state) {
         ++tick;
-        for (Node* n : labels) n->text->value = std::to_string(tick * 7919 % 100000) + "b";
+        for (Node* n : labels) {
+            n->text->value = std::to_string(tick * 7919 % 100000);
+            n->text->value += 'b';
+        }
         list.Build(root, camera);
         canvas.Draw(list, camera);
     }
