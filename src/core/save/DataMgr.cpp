@@ -22,8 +22,8 @@ namespace K = SaveKeys;
 
 // --- 1. Life and checkpoints -------------------------------------------------------------------------
 
+// A file that does not open is reported by the load, which also keeps it aside.
 DataMgr::DataMgr(std::string savePath) : store_(std::move(savePath)) {
-    if (!store_.IsOpen()) core::Log::Warn("save: " + store_.OpenError() + " (" + store_.Path() + ")");
     Inst = this;
 }
 
