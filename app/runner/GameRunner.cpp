@@ -95,6 +95,7 @@ int RunGame(const RunOptions& o) {
     engine.scenes().LoadSceneAsync(start);
 
     double gameTime = 0;
+    uint64_t frames = 0;
     bool firstFrame = true;
     auto done = [&] {
         if (firstFrame) return false;  // at least one frame, so the start scene is active
@@ -138,6 +139,7 @@ int RunGame(const RunOptions& o) {
             }
             engine.SetRenderBackend(window.get());
             step(pending);
+            ++frames;
             const int target = engine.clock().targetFrameRate();
             const Uint64 now = SDL_GetPerformanceCounter();
             if (target > 0) {
@@ -153,7 +155,8 @@ int RunGame(const RunOptions& o) {
     if (!o.screenshot.empty() && !WriteScreenshot(engine, o.screenshot)) {
         core::Log::Error("screenshot " + o.screenshot + " could not be written");
     }
-    core::Log::Info("harnok stopping after " + std::to_string(gameTime) + " s of game time");
+    core::Log::Info("harnok stopping after " + std::to_string(gameTime) + " s of game time" +
+                    (frames ? ", " + std::to_string(frames) + " frames drawn" : std::string()));
     engine.SetRenderBackend(nullptr);
     engine.Shutdown();
     engine::AudioBackend::Install(nullptr);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/log/Log.h"
 #include "engine/scene/Ref.h"  // before Engine.h, whose input header uses it
 
 #include "engine/Engine.h"
@@ -34,6 +35,7 @@ std::filesystem::path TempDataDir() {
 }
 
 void BM_StartupInProcess(benchmark::State& state) {
+    core::Log::SetConsoleLevel(core::LogLevel::Warn);  // one "scene activated" line per start
     engine::DataDir::Set(TempDataDir());
     for (auto _ : state) {
         auto e = std::make_unique<engine::Engine>();
@@ -49,6 +51,7 @@ void BM_StartupInProcess(benchmark::State& state) {
         state.ResumeTiming();
     }
     engine::DataDir::Set({});
+    core::Log::SetConsoleLevel(core::LogLevel::Info);
 }
 BENCHMARK(BM_StartupInProcess)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/render/ShapeRasterizer.h"
 
@@ -99,6 +98,7 @@ void Painter::DrawQuad(SDL_Texture* texture, const Rect& local, const Affine2& t
     // The visible part of the unit square (u right, v down from the top-left corner) as a fan.
     SDL_FPoint uv[8];
     int count = 0;
+    bool fan = false;  // uv is a fan around the centre rather than the four corners
     const float amount = fill ? std::clamp(fill->amount, 0.0f, 1.0f) : 1.0f;
     if (amount <= 0.0f) return;
     if (!fill || amount >= 1.0f || fill->method != FillMethod::Radial) {
@@ -116,6 +116,7 @@ void Painter::DrawQuad(SDL_Texture* texture, const Rect& local, const Affine2& t
     } else {
         // Radial: a fan from the centre, clockwise from the top (counter-clockwise when reversed),
         // through every corner the sweep passes.
+        fan = true;
         uv[count++] = {0.5f, 0.5f};
         uv[count++] = BorderPoint(0.0f);
         for (float corner : {0.125f, 0.375f, 0.625f, 0.875f})
@@ -123,6 +124,43 @@ void Painter::DrawQuad(SDL_Texture* texture, const Rect& local, const Affine2& t
         uv[count++] = BorderPoint(amount);
         if (fill->reverse)
             for (int i = 1; i < count; ++i) uv[i].x = 1.0f - uv[i].x;
+    }
+    const bool uniform = colours[0] == colours[1] && colours[0] == colours[2] && colours[0] == colours[3];
+    if (!fan && uniform && toCanvas.b == 0.0f && toCanvas.c == 0.0f && toCanvas.a > 0.0f &&
+        toCanvas.d > 0.0f) {
+        // Axis-aligned with one colour: the renderer's blit is far quicker than its triangles (in
+        // software, several times over) and gives the same pixels.
+        const SDL_FPoint p0 = ToPixel(toCanvas, local.Left() + uv[0].x * local.w, local.Top() - uv[0].y * local.h);
+        const SDL_FPoint p1 = ToPixel(toCanvas, local.Left() + uv[2].x * local.w, local.Top() - uv[2].y * local.h);
+        const SDL_FRect dst{p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
+        const SDL_Color c = ToSdl(colours[0], 1.0f);
+        if (!texture) {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+        } else {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            float u0 = uv[0].x, u1 = uv[2].x, v0 = uv[0].y, v1 = uv[2].y;
+            if (flipX) u0 = 1.0f - u0, u1 = 1.0f - u1;
+            if (flipY) v0 = 1.0f - v0, v1 = 1.0f - v1;
+            const float ftw = static_cast<float>(tw), fth = static_cast<float>(th);
+            const SDL_Rect src{static_cast<int>(std::lround(std::min(u0, u1) * ftw)),
+                               static_cast<int>(std::lround(std::min(v0, v1) * fth)),
+                               static_cast<int>(std::lround(std::abs(u1 - u0) * ftw)),
+                               static_cast<int>(std::lround(std::abs(v1 - v0) * fth))};
+            if (src.w <= 0 || src.h <= 0) return;
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+            if (flip)
+                SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            else
+                SDL_RenderCopyF(renderer_, texture, &src, &dst);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        ++draws_;
+        return;
     }
     vertices_.clear();
     indices_.clear();
@@ -145,7 +183,7 @@ void Painter::DrawQuad(SDL_Texture* texture, const Rect& local, const Affine2& t
         v.tex_coord = {flipX ? 1.0f - u : u, flipY ? 1.0f - w : w};
         vertices_.push_back(v);
     }
-    if (count == 4 && !(fill && fill->method == FillMethod::Radial && amount < 1.0f)) {
+    if (!fan) {
         indices_ = {0, 1, 2, 0, 2, 3};
     } else {
         for (int i = 1; i + 1 < count; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
@@ -156,14 +194,27 @@ void Painter::DrawQuad(SDL_Texture* texture, const Rect& local, const Affine2& t
 }
 
 SDL_Texture* Painter::ShapeTexture(const Shape& shape, int w, int h, float radius, float outline) {
-    char buf[256];
+    // The key is the raw bytes of everything that changes the pixels: quick to build and exact.
     const Color to = shape.gradient ? shape.gradient->to : shape.fill;
-    std::snprintf(buf, sizeof buf, "%d|%dx%d|%.2f|%.2f|%.3f,%.3f,%.3f,%.3f|%d%d|%.3f,%.3f,%.3f,%.3f|%.3f,%.3f,%.3f,%.3f",
-                  static_cast<int>(shape.kind), w, h, radius, outline, shape.fill.r, shape.fill.g, shape.fill.b,
-                  shape.fill.a, shape.gradient ? 1 : 0,
-                  shape.gradient ? static_cast<int>(shape.gradient->direction) : 0, to.r, to.g, to.b, to.a,
-                  shape.outline.r, shape.outline.g, shape.outline.b, shape.outline.a);
-    key_ = buf;
+    const float values[] = {static_cast<float>(shape.kind),
+                            static_cast<float>(w),
+                            static_cast<float>(h),
+                            radius,
+                            outline,
+                            shape.fill.r,
+                            shape.fill.g,
+                            shape.fill.b,
+                            shape.fill.a,
+                            shape.gradient ? 1.0f + static_cast<float>(shape.gradient->direction) : 0.0f,
+                            to.r,
+                            to.g,
+                            to.b,
+                            to.a,
+                            shape.outline.r,
+                            shape.outline.g,
+                            shape.outline.b,
+                            shape.outline.a};
+    key_.assign(reinterpret_cast<const char*>(values), sizeof values);
     if (auto it = shapes_.find(key_); it != shapes_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
@@ -187,13 +238,10 @@ void Painter::DrawShape(const Shape& shape, const Rect& local, const Affine2& to
     const float ppu = letterbox_.PixelsPerUnit();
     const float kx = toCanvas.ScaleX() * ppu, ky = toCanvas.ScaleY() * ppu;
     const bool hasOutline = shape.outlineWidth > 0.0f && shape.outline.a > 0.0f;
-    const bool plain = shape.kind == ShapeKind::Rect && !hasOutline;
-    if (plain && (toCanvas.b == 0.0f && toCanvas.c == 0.0f)) {
-        // An axis-aligned rectangle needs no texture: gradients are the corner colours' interpolation.
-        const Color top = shape.fill.WithAlpha(shape.fill.a * alpha);
-        const Color end = shape.gradient ? shape.gradient->to.WithAlpha(shape.gradient->to.a * alpha) : top;
-        const bool horizontal = shape.gradient && shape.gradient->direction == GradientDirection::Horizontal;
-        const Color corners[4] = {top, horizontal ? end : top, end, horizontal ? top : end};
+    if (shape.kind == ShapeKind::Rect && !hasOutline && !shape.gradient) {
+        // A plain rectangle needs no texture; it is a filled rectangle or two coloured triangles.
+        const Color c = shape.fill.WithAlpha(shape.fill.a * alpha);
+        const Color corners[4] = {c, c, c, c};
         DrawQuad(nullptr, local, toCanvas, corners, fill);
         return;
     }
