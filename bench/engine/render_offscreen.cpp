@@ -1,11 +1,12 @@
 // Off-screen rendering of a busy scene: 500 active nodes (panels, rounded buttons, circles, gradients,
 // texts in the five languages, SVG sprites, a clipped list, rotated nodes), drawn by the software
-// renderer as the headless screenshots are. Reports frames per second.
+// renderer as the headless screenshots are, and by the window back end. Reports frames per second.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "engine/render/OffscreenRenderer.h"
+#include "engine/render/WindowRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Node.h"
@@ -90,6 +91,30 @@ void BM_RenderOffscreenChangingTexts(benchmark::State& state) {
     state.counters["labels"] = static_cast<double>(labels.size());
 }
 BENCHMARK(BM_RenderOffscreenChangingTexts)->Unit(benchmark::kMillisecond);
+
+// The window back end on whatever renderer the video driver gives (a GPU on a desktop; under the
+// offscreen driver, Mesa's software OpenGL), vsync off so the frame rate is what drawing costs.
+void BM_RenderWindow500Nodes(benchmark::State& state) {
+    WindowRenderer::Options options;
+    options.vsync = false;
+    WindowRenderer window(options);
+    if (!window.IsOpen()) {
+        state.SkipWithError("no video driver for a window (try SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
+    Node root("Root");
+    BuildScene(root, 500);
+    Camera camera;
+    DrawList list;
+    list.Build(root, camera);
+    window.Draw(list, camera);
+    for (auto _ : state) {
+        list.Build(root, camera);
+        window.Draw(list, camera);
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RenderWindow500Nodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

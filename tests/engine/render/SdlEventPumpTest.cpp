@@ -1,0 +1,114 @@
+// SDL events through the pump into the engine, with a window of the offscreen video driver: a click at
+// the window point where the test scene's button is drawn presses it, whatever the window's size.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/harness/SceneHarness.h"
+#include "engine/render/SdlEventPump.h"
+#include "engine/render/TestScene.h"
+#include "engine/render/WindowRenderer.h"
+
+namespace engine {
+namespace {
+
+class SdlEventPumpTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!window_.IsOpen()) GTEST_SKIP() << "no video driver (SDL_VIDEODRIVER=offscreen gives one)";
+        h_.StepFrames(1);
+    }
+    // Sizes the window and tells the camera, as the program loop does every frame.
+    void Resize(int w, int h) {
+        SDL_SetWindowSize(window_.window(), w, h);
+        int pw = 0, ph = 0;
+        window_.DrawableSize(pw, ph);
+        EXPECT_EQ(pw, static_cast<int>(static_cast<float>(w) * window_.PixelsPerPoint()));
+        h_.engine().camera().SetScreenSize(pw, ph);
+    }
+    // The window point (SDL's coordinates: points, top-left origin) showing canvas point `canvas`.
+    SDL_Point WindowPoint(Vec2 canvas) {
+        const Vec2 px = window_.CurrentLetterbox().CanvasToPixel(canvas);
+        const float k = window_.PixelsPerPoint();
+        return {static_cast<int>(px.x / k), static_cast<int>(px.y / k)};
+    }
+    void Click(SDL_Point p) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = p.x;
+        e.button.y = p.y;
+        pump_.Handle(e);
+        h_.StepFrames(1);
+        e.type = SDL_MOUSEBUTTONUP;
+        pump_.Handle(e);
+        h_.StepFrames(1);
+    }
+
+    WindowRenderer window_;
+    SceneHarness h_{[] {
+        HarnessOptions o;
+        o.scene = "TestScene";
+        o.setup = [](Engine& e) { RegisterTestSceneBehaviours(e.registry()); };
+        return o;
+    }()};
+    SdlEventPump pump_{h_.engine(), window_};
+};
+
+TEST_F(SdlEventPumpTest, ClickOnTheDrawnButtonPressesItInAnyWindowShape) {
+    const Vec2 button{-185, 10};
+    int presses = 0;
+    for (auto [w, h] : {std::pair{375, 568}, std::pair{900, 600}, std::pair{400, 1000}}) {
+        Resize(w, h);
+        Click(WindowPoint(button));
+        EXPECT_EQ(h_.TextOf("TapLabel"), "Taps: " + std::to_string(++presses)) << w << "x" << h;
+    }
+    // A click in the bar beside the canvas presses nothing.
+    Resize(900, 600);
+    Click({5, 300});
+    EXPECT_EQ(h_.TextOf("TapLabel"), "Taps: " + std::to_string(presses));
+}
+
+TEST_F(SdlEventPumpTest, MouseSynthesisedFromTouchIsLeftToTheFingerEvents) {
+    Resize(375, 568);
+    const SDL_Point p = WindowPoint({-185, 10});
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.which = SDL_TOUCH_MOUSEID;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = p.x;
+    e.button.y = p.y;
+    pump_.Handle(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    pump_.Handle(e);
+    h_.StepFrames(2);
+    EXPECT_EQ(h_.TextOf("TapLabel"), "Taps: 0");
+    // The finger itself presses the button (normalised window coordinates).
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_.window(), &ww, &wh);
+    SDL_Event f{};
+    f.type = SDL_FINGERDOWN;
+    f.tfinger.fingerId = 77;
+    f.tfinger.x = static_cast<float>(p.x) / static_cast<float>(ww);
+    f.tfinger.y = static_cast<float>(p.y) / static_cast<float>(wh);
+    pump_.Handle(f);
+    h_.StepFrames(1);
+    f.type = SDL_FINGERUP;
+    pump_.Handle(f);
+    h_.StepFrames(1);
+    EXPECT_EQ(h_.TextOf("TapLabel"), "Taps: 1");
+}
+
+TEST_F(SdlEventPumpTest, WindowCloseEndsThePumpAndEscapeIsTheBackKey) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_FALSE(pump_.Handle(quit));
+    SDL_Event esc{};
+    esc.type = SDL_KEYDOWN;
+    esc.key.keysym.sym = SDLK_ESCAPE;
+    EXPECT_TRUE(pump_.Handle(esc));
+    h_.StepFrames(1);
+    EXPECT_TRUE(h_.engine().input().WasBackPressed());
+}
+
+}  // namespace
+}  // namespace engine
