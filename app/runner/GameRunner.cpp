@@ -92,19 +92,26 @@ int RunGame(const RunOptions& o) {
     RegisterBehaviours(engine);
     // The scene manager logs each scene as it activates ("scene activated: <name>").
     const std::string start = o.scene.empty() ? kStartScene : o.scene;
-    engine.scenes().LoadSceneAsync(start);
+    const auto startLoad = engine.scenes().LoadSceneAsync(start);
 
     double gameTime = 0;
     uint64_t frames = 0;
     bool firstFrame = true;
+    bool startFailed = false;
     auto done = [&] {
         if (firstFrame) return false;  // at least one frame, so the start scene is active
-        if (o.seconds && gameTime >= *o.seconds - 1e-9) return true;
+        if (startFailed || (o.seconds && gameTime >= *o.seconds - 1e-9)) return true;
         return engine.IsQuitRequested() || g_interrupted.load();
     };
     auto step = [&](double dt) {
         engine.Step(static_cast<float>(dt));
         gameTime += dt;
+        if (firstFrame && startLoad->failed) {
+            // Nothing to show or run: say so and stop rather than idle on an empty canvas.
+            core::Log::Error("start scene " + start + " could not be opened; stopping");
+            startFailed = true;
+            engine.Quit();
+        }
         firstFrame = false;
     };
 
@@ -164,7 +171,7 @@ int RunGame(const RunOptions& o) {
     window.reset();
     core::WallClock::Install(nullptr);
     core::Log::SetFile("");
-    return 0;
+    return startFailed ? 1 : 0;
 }
 
 }  // namespace harnok

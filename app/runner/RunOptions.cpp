@@ -20,7 +20,13 @@ std::optional<int> ParseRunOptions(int argc, char** argv, RunOptions& o, bool al
             return core::DateTime::Parse(text) ? std::string() : "expected \"YYYY-MM-DD HH:MM:SS\"";
         });
     app.add_option("--seconds", o.seconds, "Stop after this many seconds of game time (headless: as fast as possible)")
-        ->check(CLI::NonNegativeNumber);
+        ->check([](const std::string& text) {
+            try {
+                return std::stod(text) >= 0 ? std::string() : "must be zero or more";
+            } catch (const std::exception&) {
+                return std::string("must be a number of seconds");
+            }
+        });
     app.add_option("--screenshot", o.screenshot, "Write the last frame of the canvas to this PNG on exit");
     app.add_option("--scene", o.scene, std::string("Scene to open first (default: ") + kStartScene + ")");
     try {
