@@ -1,7 +1,7 @@
 #include "core/bignum/BigIntegerWords.h"
 
 // Sections
-//   1. Negation and comparison
+//   1. Fill, copy, negation and comparison
 //   2. Product (64-bit limbs)
 //   3. Quotient and remainder (64-bit limbs, Knuth's algorithm D)
 //   4. Shifts
@@ -21,12 +21,21 @@ namespace {
 __extension__ using u128 = unsigned __int128;  // GCC and clang both provide it
 constexpr int kLimbs = kMax / 2;
 
-// Packs n words into ceil(n / 2) limbs; the high half of an odd last limb is zero.
-int LoadLimbs(uint64_t* limbs, const uint32_t* w, int n) noexcept {
-    const int nl = (n + 1) / 2;
-    limbs[nl - 1] = 0;
-    std::memcpy(limbs, w, sizeof(uint32_t) * static_cast<std::size_t>(n));
-    return nl;
+// Packs n words into ceil(n / 2) limbs; the high half of an odd last limb is zero. Plain loops here and
+// below: the operands are a few words long, where a library memcpy call costs more than the copy.
+inline int LoadLimbs(uint64_t* limbs, const uint32_t* w, int n) noexcept {
+    const int full = n / 2;
+    for (int k = 0; k < full; ++k) limbs[k] = uint64_t{w[2 * k]} | (uint64_t{w[2 * k + 1]} << 32);
+    if ((n & 1) != 0) limbs[full] = w[n - 1];
+    return (n + 1) / 2;
+}
+
+// Unpacks limbs into n words (n <= 2 * limbs).
+inline void StoreWords(uint32_t* w, const uint64_t* limbs, int n) noexcept {
+    for (int k = 0; 2 * k < n; ++k) {
+        w[2 * k] = static_cast<uint32_t>(limbs[k]);
+        if (2 * k + 1 < n) w[2 * k + 1] = static_cast<uint32_t>(limbs[k] >> 32);
+    }
 }
 
 // (hi:lo) / d for hi < d.
@@ -46,7 +55,21 @@ inline uint64_t DivWide(uint64_t hi, uint64_t lo, uint64_t d, uint64_t* r) noexc
 
 }  // namespace
 
-// --- 1. Negation and comparison -------------------------------------------------------------------
+// --- 1. Fill, copy, negation and comparison ------------------------------------------------------
+
+void FillFrom(uint32_t* w, int from, uint32_t value) noexcept {
+    std::memset(w + from, static_cast<int>(value & 0xFF),
+                sizeof(uint32_t) * static_cast<std::size_t>(kMax - from));
+}
+
+void CopyValue(uint32_t* dst, const uint32_t* src, int len) noexcept {
+    if ((src[kMax - 1] & kSign) != 0) {
+        std::memcpy(dst, src, sizeof(uint32_t) * kMax);
+        return;
+    }
+    std::memcpy(dst, src, sizeof(uint32_t) * static_cast<std::size_t>(len));
+    FillFrom(dst, len, 0);
+}
 
 bool NegateInto(uint32_t* dst, const uint32_t* src, int* len) noexcept {
     uint32_t carry = 1;
@@ -109,7 +132,7 @@ int MulMagnitudes(uint32_t* out, const uint32_t* a, int na, const uint32_t* b, i
         P[i + lb] = carry;
     }
     const int n = na + nb;
-    std::memcpy(out, P, sizeof(uint32_t) * static_cast<std::size_t>(n));
+    StoreWords(out, P, n);
     return n;
 }
 
@@ -124,7 +147,12 @@ int DivMagnitudes(uint32_t* quot, uint32_t* rem, int* remLen, const uint32_t* a,
     const int n = LoadLimbs(U, a, la);
     const int m = LoadLimbs(V, b, lb);
     int qn = 0;
-    if (m == 1) {
+    if (n == 1) {
+        // Both fit a limb (a >= b > 0).
+        Q[0] = U[0] / V[0];
+        R[0] = U[0] % V[0];
+        qn = 1;
+    } else if (m == 1) {
         const uint64_t d = V[0];
         uint64_t r = 0;
         for (int i = n - 1; i >= 0; --i) Q[i] = DivWide(r, U[i], d, &r);
@@ -205,13 +233,18 @@ int DivMagnitudes(uint32_t* quot, uint32_t* rem, int* remLen, const uint32_t* a,
             R[m - 1] = (un[m - 1] >> s) | (un[m] << (64 - s));
         }
     }
-    const int rn = m;
-    std::memcpy(quot, Q, sizeof(uint64_t) * static_cast<std::size_t>(qn));
-    std::fill(quot + 2 * qn, quot + kMax, 0u);
-    std::memcpy(rem, R, sizeof(uint64_t) * static_cast<std::size_t>(rn));
-    std::fill(rem + 2 * rn, rem + kMax, 0u);
-    *remLen = NormalisedLength(rem, 2 * rn);
-    return NormalisedLength(quot, 2 * qn);
+    int qLen = 1;
+    if (quot != nullptr) {
+        StoreWords(quot, Q, 2 * qn);
+        FillFrom(quot, 2 * qn, 0u);
+        qLen = NormalisedLength(quot, 2 * qn);
+    }
+    if (rem != nullptr) {
+        StoreWords(rem, R, 2 * m);
+        FillFrom(rem, 2 * m, 0u);
+        *remLen = NormalisedLength(rem, 2 * m);
+    }
+    return qLen;
 }
 
 // --- 4. Shifts ------------------------------------------------------------------------------------

@@ -25,17 +25,14 @@ inline bool IsAllZero(const uint32_t* w) noexcept {
     return any == 0;
 }
 
+// Words [from, kMax) = value, which is 0 or 0xFFFFFFFF. Out of line on purpose: the compiler would
+// otherwise expand the short fill every result needs into a rep stos, several times slower here than
+// the library's vector memset.
+void FillFrom(uint32_t* w, int from, uint32_t value) noexcept;
+
 // Copies a value of the given length into a full array: the first len words, zeros above; a negative
 // value (sign bit set) is copied whole, since its words above the length carry the sign.
-inline void CopyValue(uint32_t* dst, const uint32_t* src, int len) noexcept {
-    if ((src[kMax - 1] & kSign) != 0) {
-        for (int i = 0; i < kMax; ++i) dst[i] = src[i];
-        return;
-    }
-    int i = 0;
-    for (; i < len; ++i) dst[i] = src[i];
-    for (; i < kMax; ++i) dst[i] = 0;
-}
+void CopyValue(uint32_t* dst, const uint32_t* src, int len) noexcept;
 
 // dst = -src over full arrays. Returns false when the result keeps the operand's sign (the operand was
 // -2^2239, or an all-zero array); *len is set to the normalised length only on success.
@@ -50,7 +47,8 @@ int CompareMagnitudes(const uint32_t* a, int la, const uint32_t* b, int lb) noex
 int MulMagnitudes(uint32_t* out, const uint32_t* a, int na, const uint32_t* b, int nb) noexcept;
 
 // Quotient and remainder of magnitudes a >= b > 0 (normalised lengths). quot and rem are full arrays,
-// written whole; returns the quotient's normalised length and sets *remLen.
+// written whole, or null when not wanted; returns the quotient's normalised length (1 without quot)
+// and sets *remLen.
 int DivMagnitudes(uint32_t* quot, uint32_t* rem, int* remLen, const uint32_t* a, int la, const uint32_t* b,
                   int lb) noexcept;
 

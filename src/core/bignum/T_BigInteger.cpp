@@ -24,7 +24,9 @@ using Words = T_BigInteger::Words;
 
 // --- 2. Construction and stored form -------------------------------------------------------------
 
-T_BigInteger::T_BigInteger() noexcept : data{}, dataLength(1) {}
+T_BigInteger::T_BigInteger() noexcept : dataLength(1) {
+    bignum_words::FillFrom(data.data(), 0, 0u);
+}
 
 T_BigInteger::T_BigInteger(long long value) : dataLength(1) {
     const auto u = static_cast<uint64_t>(value);
@@ -32,10 +34,10 @@ T_BigInteger::T_BigInteger(long long value) : dataLength(1) {
     data[1] = static_cast<uint32_t>(u >> 32);
     if (value < 0) {
         // The arithmetic shift never reaches 0, so the sign fills every word.
-        std::fill(data.begin() + 2, data.end(), 0xFFFFFFFFu);
+        bignum_words::FillFrom(data.data(), 2, 0xFFFFFFFFu);
         dataLength = kMax;
     } else {
-        std::fill(data.begin() + 2, data.end(), 0u);
+        bignum_words::FillFrom(data.data(), 2, 0u);
         dataLength = data[1] != 0 ? 2 : 1;
     }
 }
@@ -46,7 +48,7 @@ T_BigInteger::T_BigInteger(long value) : T_BigInteger(static_cast<long long>(val
 T_BigInteger::T_BigInteger(unsigned long long value) : dataLength(1) {
     data[0] = static_cast<uint32_t>(value);
     data[1] = static_cast<uint32_t>(value >> 32);
-    std::fill(data.begin() + 2, data.end(), 0u);
+    bignum_words::FillFrom(data.data(), 2, 0u);
     dataLength = data[1] != 0 ? 2 : 1;
 }
 
@@ -117,7 +119,7 @@ T_BigInteger operator+(const T_BigInteger& bi1, const T_BigInteger& bi2) {
     }
     // A carry out of the last word is the two's-complement wrap.
     if (carry != 0 && len < kMax) r[len++] = static_cast<uint32_t>(carry);
-    std::fill(r + len, r + kMax, 0u);
+    bignum_words::FillFrom(r, len, 0u);
     result.dataLength = NormalisedLength(r, len);
     const uint32_t s1 = a[kMax - 1] & kSign;
     if (s1 == (b[kMax - 1] & kSign) && (r[kMax - 1] & kSign) != s1) throw ArithmeticException();
@@ -137,10 +139,10 @@ T_BigInteger operator-(const T_BigInteger& bi1, const T_BigInteger& bi2) {
         borrow = static_cast<uint32_t>(diff >> 63);
     }
     if (borrow != 0) {
-        std::fill(r + len, r + kMax, 0xFFFFFFFFu);
+        bignum_words::FillFrom(r, len, 0xFFFFFFFFu);
         len = kMax;
     } else {
-        std::fill(r + len, r + kMax, 0u);
+        bignum_words::FillFrom(r, len, 0u);
     }
     result.dataLength = NormalisedLength(r, len);
     const uint32_t s1 = a[kMax - 1] & kSign;
@@ -161,21 +163,26 @@ T_BigInteger operator*(const T_BigInteger& bi1, const T_BigInteger& bi2) {
     if (neg1 && bignum_words::NegateInto(mag1.data(), a, &la)) a = mag1.data();
     if (neg2 && bignum_words::NegateInto(mag2.data(), b, &lb)) b = mag2.data();
 
-    T_BigInteger result;
     int top = la - 1;
     while (top >= 0 && a[top] == 0) --top;
-    if (top < 0) return result;  // zero rows write nothing
+    if (top < 0) return T_BigInteger();  // zero rows write nothing
     // Every non-zero row writes up to word top + lb - 1 and its carry into word top + lb.
     if (top + lb - 1 >= kMax) throw ArithmeticException("Multiplication overflow.");
+    T_BigInteger result(T_BigInteger::Uninitialised::tag);
     uint32_t* r = result.data.data();
-    uint32_t product[kMax + 2];
-    const int plen = bignum_words::MulMagnitudes(product, a, top + 1, b, lb);
-    for (int i = kMax; i < plen; ++i)
-        if (product[i] != 0) throw ArithmeticException("Multiplication overflow.");
-    const int keep = std::min(plen, kMax);
-    std::memcpy(r, product, sizeof(uint32_t) * keep);
-    // result was zero already; only the product's words change
-    result.dataLength = NormalisedLength(r, std::min(la + lb, kMax));
+    int plen = top + 1 + lb;
+    if (plen <= kMax) {
+        bignum_words::MulMagnitudes(r, a, top + 1, b, lb);
+    } else {
+        // The top row's carry lands in word 70: it must be zero.
+        uint32_t product[kMax + 1];
+        bignum_words::MulMagnitudes(product, a, top + 1, b, lb);
+        if (product[kMax] != 0) throw ArithmeticException("Multiplication overflow.");
+        std::copy(product, product + kMax, r);
+        plen = kMax;
+    }
+    bignum_words::FillFrom(r, plen, 0u);
+    result.dataLength = NormalisedLength(r, plen);
 
     if ((r[kMax - 1] & kSign) != 0) {
         if (neg1 != neg2 && r[kMax - 1] == kSign) {
@@ -211,15 +218,13 @@ T_BigInteger operator/(const T_BigInteger& bi1, const T_BigInteger& bi2) {
     int lb = 0;
     const uint32_t* a = MagnitudeOrThrow(bi1, s1, &la);
     const uint32_t* b = MagnitudeOrThrow(bi2, s2, &lb);
-    T_BigInteger quotient;
     la = NormalisedLength(a, la);
     lb = NormalisedLength(b, lb);
-    if (lb == 1 && b[0] == 0) return quotient;  // no quotient for a zero divisor
-    if (bignum_words::CompareMagnitudes(a, la, b, lb) < 0) return quotient;
-    Words rem;
+    if (lb == 1 && b[0] == 0) return T_BigInteger();  // no quotient for a zero divisor
+    if (bignum_words::CompareMagnitudes(a, la, b, lb) < 0) return T_BigInteger();
+    T_BigInteger quotient(T_BigInteger::Uninitialised::tag);
     int remLen = 0;
-    quotient.dataLength =
-        bignum_words::DivMagnitudes(quotient.data.data(), rem.data(), &remLen, a, la, b, lb);
+    quotient.dataLength = bignum_words::DivMagnitudes(quotient.data.data(), nullptr, &remLen, a, la, b, lb);
     if (bi1.IsNegative() != bi2.IsNegative())
         bignum_words::NegateInPlace(quotient.data.data(), &quotient.dataLength);
     return quotient;
@@ -235,9 +240,8 @@ T_BigInteger operator%(const T_BigInteger& bi1, const T_BigInteger& bi2) {
     la = NormalisedLength(a, la);
     lb = NormalisedLength(b, lb);
     if ((lb == 1 && b[0] == 0) || bignum_words::CompareMagnitudes(a, la, b, lb) < 0) return bi1;
-    Words quot;
-    T_BigInteger remainder;
-    bignum_words::DivMagnitudes(quot.data(), remainder.data.data(), &remainder.dataLength, a, la, b, lb);
+    T_BigInteger remainder(T_BigInteger::Uninitialised::tag);
+    bignum_words::DivMagnitudes(nullptr, remainder.data.data(), &remainder.dataLength, a, la, b, lb);
     if (bi1.IsNegative()) bignum_words::NegateInPlace(remainder.data.data(), &remainder.dataLength);
     return remainder;
 }
@@ -299,7 +303,7 @@ T_BigInteger operator>>(const T_BigInteger& bi1, int shiftVal) noexcept {
     result.dataLength = len;
     if (bi1.IsNegative()) {
         // Sign fill: whole words above, then the top word's bits down to its highest set bit.
-        std::fill(r + len, r + kMax, 0xFFFFFFFFu);
+        bignum_words::FillFrom(r, len, 0xFFFFFFFFu);
         uint32_t& topWord = r[len - 1];
         uint32_t mask = kSign;
         for (int i = 0; i < 32 && (topWord & mask) == 0; ++i, mask >>= 1) topWord |= mask;
