@@ -11,8 +11,6 @@
 
 #include "core/log/Log.h"
 #include "core/time/WallClock.h"
-#include "engine/scene/Ref.h"  // before Engine.h, whose input header uses it
-
 #include "engine/Engine.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
@@ -33,7 +31,9 @@ constexpr double kMaxStep = 0.05;
 constexpr double kMaxCatchUp = 0.25;  // a longer stall (window dragged, debugger) is not replayed
 
 std::atomic<bool> g_interrupted{false};
-extern "C" void OnSignal(int) { g_interrupted = true; }
+extern "C" void OnSignal(int) {
+    g_interrupted = true;
+}
 
 bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
     engine::OffscreenRenderer offscreen;
@@ -46,7 +46,9 @@ bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
 
 }  // namespace
 
-void RegisterBehaviours(engine::Engine& engine) { engine::RegisterTestSceneBehaviours(engine.registry()); }
+void RegisterBehaviours(engine::Engine& engine) {
+    engine::RegisterTestSceneBehaviours(engine.registry());
+}
 
 int RunGame(const RunOptions& o) {
     if (!o.dataDir.empty()) engine::DataDir::Set(o.dataDir);

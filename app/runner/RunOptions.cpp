@@ -19,7 +19,8 @@ std::optional<int> ParseRunOptions(int argc, char** argv, RunOptions& o, bool al
         ->check([](const std::string& text) {
             return core::DateTime::Parse(text) ? std::string() : "expected \"YYYY-MM-DD HH:MM:SS\"";
         });
-    app.add_option("--seconds", o.seconds, "Stop after this many seconds of game time (headless: as fast as possible)")
+    app.add_option("--seconds", o.seconds,
+                   "Stop after this many seconds of game time (headless: as fast as possible)")
         ->check([](const std::string& text) {
             try {
                 return std::stod(text) >= 0 ? std::string() : "must be zero or more";

@@ -8,12 +8,12 @@ namespace harnok {
 
 struct RunOptions {
     bool headless = false;
-    std::string dataDir;     // empty: $HARNOK_DATA_DIR, else $XDG_DATA_HOME/harnok, else ~/.local/share/harnok
-    std::string lang;        // empty: the system's language
-    std::string now;         // "YYYY-MM-DD HH:MM:SS": a fixed start for the wall clock
+    std::string dataDir;  // empty: $HARNOK_DATA_DIR, else $XDG_DATA_HOME/harnok, else ~/.local/share/harnok
+    std::string lang;     // empty: the system's language
+    std::string now;      // "YYYY-MM-DD HH:MM:SS": a fixed start for the wall clock
     std::optional<double> seconds;  // stop after this much game time
-    std::string screenshot;  // PNG of the last frame, written on exit
-    std::string scene;       // start scene; empty: kStartScene
+    std::string screenshot;         // PNG of the last frame, written on exit
+    std::string scene;              // start scene; empty: kStartScene
 };
 
 // Parses argv into `options`. Returns an exit code when the program should stop at once (--help, a bad

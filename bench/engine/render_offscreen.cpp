@@ -15,8 +15,8 @@ namespace {
 
 using namespace engine;
 
-const char* const kTexts[] = {"안녕하세요 트레이너", "Hello, trainer", "Hallo, Trainer", "こんにちは、トレーナー",
-                              "Привет, тренер"};
+const char* const kTexts[] = {"안녕하세요 트레이너", "Hello, trainer", "Hallo, Trainer",
+                              "こんにちは、トレーナー", "Привет, тренер"};
 const char* const kSprites[] = {"Vehicles/Vehicles_03.svg", "Character/Head.svg", "Vehicles/Vehicles_10.svg"};
 
 // A scene of `count` nodes in a grid of cells; every fifth node is a text, every seventh a sprite.
@@ -24,11 +24,13 @@ void BuildScene(Node& root, int count) {
     root.size = {750, 1136};
     Node* bg = root.CreateChild("Background");
     bg->size = {750, 1136};
-    bg->shape = Shape{ShapeKind::Rect, {0.15f, 0.2f, 0.4f, 1}, Gradient{{0.05f, 0.05f, 0.1f, 1}}, Color::Clear(), 0, 0};
+    bg->shape = Shape{
+        ShapeKind::Rect, {0.15f, 0.2f, 0.4f, 1}, Gradient{{0.05f, 0.05f, 0.1f, 1}}, Color::Clear(), 0, 0};
     for (int i = 1; i < count; ++i) {
         Node* n = root.CreateChild(std::string("N").append(std::to_string(i)));
         const int col = i % 10, row = i / 10;
-        n->localPosition = {-337.5f + 75.0f * static_cast<float>(col), 540.0f - 22.0f * static_cast<float>(row), 0};
+        n->localPosition = {-337.5f + 75.0f * static_cast<float>(col),
+                            540.0f - 22.0f * static_cast<float>(row), 0};
         n->size = {70, 20};
         if (i % 5 == 0) {
             Text t;
@@ -62,7 +64,8 @@ void BM_RenderOffscreen500Nodes(benchmark::State& state) {
         list.Build(root, camera);
         canvas.Draw(list, camera);
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["nodes"] = static_cast<double>(list.Items().size());
 }
 BENCHMARK(BM_RenderOffscreen500Nodes)->Unit(benchmark::kMillisecond);
@@ -87,7 +90,8 @@ void BM_RenderOffscreenChangingTexts(benchmark::State& state) {
         list.Build(root, camera);
         canvas.Draw(list, camera);
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["labels"] = static_cast<double>(labels.size());
 }
 BENCHMARK(BM_RenderOffscreenChangingTexts)->Unit(benchmark::kMillisecond);
@@ -112,7 +116,8 @@ void BM_RenderWindow500Nodes(benchmark::State& state) {
         list.Build(root, camera);
         window.Draw(list, camera);
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RenderWindow500Nodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 

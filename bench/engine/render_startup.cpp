@@ -12,8 +12,6 @@
 #include <string>
 
 #include "core/log/Log.h"
-#include "engine/scene/Ref.h"  // before Engine.h, whose input header uses it
-
 #include "engine/Engine.h"
 #include "engine/files/DataDir.h"
 #include "engine/render/TestScene.h"
@@ -62,7 +60,8 @@ void BM_StartupWholeProgram(benchmark::State& state) {
         return;
     }
     const std::string dataDir = TempDataDir().string();
-    const char* argv[] = {program.c_str(), "--headless", "--seconds", "0", "--data-dir", dataDir.c_str(), nullptr};
+    const char* argv[] = {program.c_str(), "--headless",    "--seconds", "0",
+                          "--data-dir",    dataDir.c_str(), nullptr};
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);

@@ -13,7 +13,9 @@ std::shared_ptr<AudioBackend>& Installed() {
 
 }  // namespace
 
-AudioBackend& AudioBackend::Current() { return *Installed(); }
+AudioBackend& AudioBackend::Current() {
+    return *Installed();
+}
 
 void AudioBackend::Install(std::shared_ptr<AudioBackend> backend) {
     Installed() = backend ? std::move(backend) : std::make_shared<NullAudioBackend>();

@@ -10,8 +10,12 @@
 namespace engine {
 namespace {
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-int MixVolume(float v) { return static_cast<int>(std::lround(Clamp01(v) * MIX_MAX_VOLUME)); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+int MixVolume(float v) {
+    return static_cast<int>(std::lround(Clamp01(v) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -24,7 +28,8 @@ MixerAudioBackend::MixerAudioBackend() {
         ownsAudioSubsystem_ = true;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        core::Log::Warn(std::string("audio: cannot open the mixer, playing silently (") + Mix_GetError() + ")");
+        core::Log::Warn(std::string("audio: cannot open the mixer, playing silently (") + Mix_GetError() +
+                        ")");
         if (ownsAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         ownsAudioSubsystem_ = false;
         return;
@@ -72,7 +77,9 @@ void MixerAudioBackend::StopMusic() {
     if (open_) Mix_HaltMusic();
 }
 
-bool MixerAudioBackend::IsMusicPlaying() const { return open_ && Mix_PlayingMusic() != 0; }
+bool MixerAudioBackend::IsMusicPlaying() const {
+    return open_ && Mix_PlayingMusic() != 0;
+}
 
 void MixerAudioBackend::SetMusicVolume(float volume) {
     musicVolume_ = Clamp01(volume);
@@ -127,7 +134,9 @@ void MixerAudioBackend::ApplyChannelVolume(int channel) {
     Mix_Volume(channel, MixVolume(effectsVolume_ * volumes_[channel]));
 }
 
-bool MixerAudioBackend::IsEffectPlaying(SoundHandle handle) const { return ChannelOf(handle) >= 0; }
+bool MixerAudioBackend::IsEffectPlaying(SoundHandle handle) const {
+    return ChannelOf(handle) >= 0;
+}
 
 void MixerAudioBackend::SetEffectVolume(SoundHandle handle, float volume) {
     const int c = ChannelOf(handle);

@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -15,11 +17,17 @@ void NullAudioBackend::PlayMusic(const std::string& path, bool loop) {
     played_.push_back({AudioChannel::Music, ClipName(path), path, loop, musicVolume_});
 }
 
-void NullAudioBackend::StopMusic() { music_.clear(); }
+void NullAudioBackend::StopMusic() {
+    music_.clear();
+}
 
-void NullAudioBackend::SetMusicVolume(float volume) { musicVolume_ = Clamp01(volume); }
+void NullAudioBackend::SetMusicVolume(float volume) {
+    musicVolume_ = Clamp01(volume);
+}
 
-std::string NullAudioBackend::MusicClip() const { return music_.empty() ? std::string() : ClipName(music_); }
+std::string NullAudioBackend::MusicClip() const {
+    return music_.empty() ? std::string() : ClipName(music_);
+}
 
 SoundHandle NullAudioBackend::PlayEffect(const std::string& path, float volume) {
     // A free channel, else the oldest sound gives up its channel (the mixer back end does the same).
@@ -48,7 +56,9 @@ const NullAudioBackend::Slot* NullAudioBackend::Find(SoundHandle handle) const {
     return const_cast<NullAudioBackend*>(this)->Find(handle);
 }
 
-bool NullAudioBackend::IsEffectPlaying(SoundHandle handle) const { return Find(handle) != nullptr; }
+bool NullAudioBackend::IsEffectPlaying(SoundHandle handle) const {
+    return Find(handle) != nullptr;
+}
 
 void NullAudioBackend::SetEffectVolume(SoundHandle handle, float volume) {
     if (Slot* s = Find(handle)) s->volume = Clamp01(volume);
@@ -67,11 +77,13 @@ void NullAudioBackend::StopAllEffects() {
     for (Slot& s : slots_) s = Slot{};
 }
 
-void NullAudioBackend::SetEffectsVolume(float volume) { effectsVolume_ = Clamp01(volume); }
+void NullAudioBackend::SetEffectsVolume(float volume) {
+    effectsVolume_ = Clamp01(volume);
+}
 
 int NullAudioBackend::PlayingEffectCount() const {
-    return static_cast<int>(
-        std::count_if(std::begin(slots_), std::end(slots_), [](const Slot& s) { return s.handle != kNoSound; }));
+    return static_cast<int>(std::count_if(std::begin(slots_), std::end(slots_),
+                                          [](const Slot& s) { return s.handle != kNoSound; }));
 }
 
 std::vector<std::string> NullAudioBackend::PlayedClips(AudioChannel channel) const {

@@ -20,7 +20,8 @@ constexpr const char* kScriptKeys[4] = {"latin", "hangul", "kana", "han"};
 
 FontManager::FontManager(SDL_Renderer* renderer, const std::string& manifestPath) : renderer_(renderer) {
     if (TTF_Init() != 0) {
-        core::Log::Error(std::string("render: cannot start SDL_ttf, texts will not show (") + TTF_GetError() + ")");
+        core::Log::Error(std::string("render: cannot start SDL_ttf, texts will not show (") + TTF_GetError() +
+                         ")");
         return;
     }
     ttfReady_ = true;
@@ -48,7 +49,8 @@ void FontManager::LoadManifest(const std::string& path) {
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     if (!in.good() && !in.eof()) doc = nlohmann::json::value_t::discarded;
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("faces") || !doc.contains("fonts")) {
-        core::Log::Error("render: font manifest " + path + " is missing or unreadable, using the built-in faces");
+        core::Log::Error("render: font manifest " + path +
+                         " is missing or unreadable, using the built-in faces");
         UseBuiltInFaces();
         return;
     }
@@ -64,7 +66,8 @@ void FontManager::LoadManifest(const std::string& path) {
     for (auto& [name, fam] : doc["fonts"].items()) {
         Family family;
         for (int s = 0; s < 4; ++s) {
-            const std::string faceName = fam.is_object() ? fam.value(kScriptKeys[s], std::string()) : std::string();
+            const std::string faceName =
+                fam.is_object() ? fam.value(kScriptKeys[s], std::string()) : std::string();
             auto it = faceIds.find(faceName);
             if (it != faceIds.end()) family.faces[s] = it->second;
         }
@@ -155,9 +158,10 @@ const GlyphRun* FontManager::Run(std::string_view font, std::string_view text, i
     const std::string str(text);
     // The wrapped renderer also breaks at '\n'; it is only needed when the run can have several lines.
     const bool multiLine = wrapWidth > 0 || str.find('\n') != std::string::npos;
-    SDL_Surface* surface = multiLine ? TTF_RenderUTF8_Blended_Wrapped(f, str.c_str(), {255, 255, 255, 255},
-                                                                      static_cast<Uint32>(std::max(wrapWidth, 0)))
-                                     : TTF_RenderUTF8_Blended(f, str.c_str(), {255, 255, 255, 255});
+    SDL_Surface* surface = multiLine
+                               ? TTF_RenderUTF8_Blended_Wrapped(f, str.c_str(), {255, 255, 255, 255},
+                                                                static_cast<Uint32>(std::max(wrapWidth, 0)))
+                               : TTF_RenderUTF8_Blended(f, str.c_str(), {255, 255, 255, 255});
     TTF_SetFontOutline(f, 0);
     GlyphRun run;
     run.lastUsed = frame_;

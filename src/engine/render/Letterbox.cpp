@@ -15,7 +15,8 @@ Letterbox::Letterbox(int windowW, int windowH, int pixelW, int pixelH)
     : pixelW_(std::max(pixelW, 1)), pixelH_(std::max(pixelH, 1)) {
     pointToPixelX_ = windowW > 0 ? static_cast<float>(pixelW_) / static_cast<float>(windowW) : 1.0f;
     pointToPixelY_ = windowH > 0 ? static_cast<float>(pixelH_) / static_cast<float>(windowH) : 1.0f;
-    scale_ = std::min(static_cast<float>(pixelW_) / kRenderCanvasWidth, static_cast<float>(pixelH_) / kRenderCanvasHeight);
+    scale_ = std::min(static_cast<float>(pixelW_) / kRenderCanvasWidth,
+                      static_cast<float>(pixelH_) / kRenderCanvasHeight);
     // Whole pixels for the viewport keep the bars' edges sharp; the scale follows the rounded size.
     const int vw = std::clamp(static_cast<int>(std::lround(kRenderCanvasWidth * scale_)), 1, pixelW_);
     const int vh = std::clamp(static_cast<int>(std::lround(kRenderCanvasHeight * scale_)), 1, pixelH_);

@@ -13,7 +13,8 @@ PixelRect CanvasRectToPixels(const Letterbox& letterbox, const Rect& canvasRect)
     const Vec2 tl = letterbox.CanvasToPixel({canvasRect.Left(), canvasRect.Top()});
     const Vec2 br = letterbox.CanvasToPixel({canvasRect.Right(), canvasRect.Bottom()});
     const int x0 = static_cast<int>(std::lround(tl.x)), y0 = static_cast<int>(std::lround(tl.y));
-    const PixelRect r{x0, y0, static_cast<int>(std::lround(br.x)) - x0, static_cast<int>(std::lround(br.y)) - y0};
+    const PixelRect r{x0, y0, static_cast<int>(std::lround(br.x)) - x0,
+                      static_cast<int>(std::lround(br.y)) - y0};
     return r.Intersect(letterbox.Viewport());
 }
 
@@ -70,7 +71,8 @@ bool OffscreenRenderer::SavePng(const std::string& path, std::optional<Rect> can
 Rgba8 OffscreenRenderer::PixelAt(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
     if (renderer_) SDL_RenderFlush(renderer_);
-    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
+    const auto* row =
+        static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
     const uint8_t* p = row + static_cast<size_t>(x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }

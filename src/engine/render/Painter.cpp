@@ -85,7 +85,8 @@ void Painter::SetClip(const Rect* canvasRect) {
         const Vec2 tl = letterbox_.CanvasToPixel({canvasRect->Left(), canvasRect->Top()});
         const Vec2 br = letterbox_.CanvasToPixel({canvasRect->Right(), canvasRect->Bottom()});
         const int x0 = static_cast<int>(std::lround(tl.x)), y0 = static_cast<int>(std::lround(tl.y));
-        const PixelRect r{x0, y0, static_cast<int>(std::lround(br.x)) - x0, static_cast<int>(std::lround(br.y)) - y0};
+        const PixelRect r{x0, y0, static_cast<int>(std::lround(br.x)) - x0,
+                          static_cast<int>(std::lround(br.y)) - y0};
         clip_ = clip_.Intersect(r);
     }
     const SDL_Rect r{clip_.x, clip_.y, clip_.w, clip_.h};
@@ -130,8 +131,10 @@ void Painter::DrawQuad(SDL_Texture* texture, const Rect& local, const Affine2& t
         toCanvas.d > 0.0f) {
         // Axis-aligned with one colour: the renderer's blit is far quicker than its triangles (in
         // software, several times over) and gives the same pixels.
-        const SDL_FPoint p0 = ToPixel(toCanvas, local.Left() + uv[0].x * local.w, local.Top() - uv[0].y * local.h);
-        const SDL_FPoint p1 = ToPixel(toCanvas, local.Left() + uv[2].x * local.w, local.Top() - uv[2].y * local.h);
+        const SDL_FPoint p0 =
+            ToPixel(toCanvas, local.Left() + uv[0].x * local.w, local.Top() - uv[0].y * local.h);
+        const SDL_FPoint p1 =
+            ToPixel(toCanvas, local.Left() + uv[2].x * local.w, local.Top() - uv[2].y * local.h);
         const SDL_FRect dst{p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
         const SDL_Color c = ToSdl(colours[0], 1.0f);
         if (!texture) {
@@ -153,7 +156,8 @@ void Painter::DrawQuad(SDL_Texture* texture, const Rect& local, const Affine2& t
             SDL_SetTextureAlphaMod(texture, c.a);
             const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
             if (flip)
-                SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+                SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr,
+                                  static_cast<SDL_RendererFlip>(flip));
             else
                 SDL_RenderCopyF(renderer_, texture, &src, &dst);
             SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -188,8 +192,8 @@ void Painter::DrawQuad(SDL_Texture* texture, const Rect& local, const Affine2& t
     } else {
         for (int i = 1; i + 1 < count; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
     }
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
     ++draws_;
 }
 
@@ -222,7 +226,8 @@ SDL_Texture* Painter::ShapeTexture(const Shape& shape, int w, int h, float radiu
     const ShapeBitmap bmp = RasterizeShape(shape, w, h, radius, outline);
     ShapeEntry entry;
     entry.lastUsed = frame_;
-    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bmp.w, bmp.h);
+    entry.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bmp.w, bmp.h);
     if (entry.texture) {
         SDL_UpdateTexture(entry.texture, nullptr, bmp.rgba.data(), bmp.w * 4);
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -248,8 +253,9 @@ void Painter::DrawShape(const Shape& shape, const Rect& local, const Affine2& to
     const int w = std::clamp(static_cast<int>(std::lround(local.w * kx)), 1, kMaxTexturePixels);
     const int h = std::clamp(static_cast<int>(std::lround(local.h * ky)), 1, kMaxTexturePixels);
     const float k = std::min(kx, ky);
-    SDL_Texture* tex = ShapeTexture(shape, w, h, shape.kind == ShapeKind::RoundedRect ? shape.cornerRadius * k : 0.0f,
-                                    hasOutline ? shape.outlineWidth * k : 0.0f);
+    SDL_Texture* tex =
+        ShapeTexture(shape, w, h, shape.kind == ShapeKind::RoundedRect ? shape.cornerRadius * k : 0.0f,
+                     hasOutline ? shape.outlineWidth * k : 0.0f);
     if (!tex) return;
     const Color c = Color::White().WithAlpha(alpha);
     const Color corners[4] = {c, c, c, c};

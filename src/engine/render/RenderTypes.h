@@ -28,7 +28,9 @@ struct Rgba8 {
     uint8_t r = 255, g = 255, b = 255, a = 255;
     constexpr bool operator==(const Rgba8&) const = default;
     static Rgba8 From(const Color& c) {
-        auto q = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        auto q = [](float v) {
+            return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        };
         return {q(c.r), q(c.g), q(c.b), q(c.a)};
     }
 };

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/Ref.h"  // before Engine.h, whose input header uses it
-
 #include "engine/Engine.h"
 #include "engine/render/WindowRenderer.h"
 
@@ -42,12 +40,14 @@ bool SdlEventPump::Handle(const SDL_Event& e) {
         return camera.WindowToScreen({static_cast<float>(x) * ppp, static_cast<float>(y) * ppp});
     };
     switch (e.type) {
-        case SDL_QUIT: return false;
+        case SDL_QUIT:
+            return false;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
-            engine_.PostPointer({mouseDown_ ? PointerPhase::Down : PointerPhase::Up, 0, mouse(e.button.x, e.button.y)});
+            engine_.PostPointer(
+                {mouseDown_ ? PointerPhase::Down : PointerPhase::Up, 0, mouse(e.button.x, e.button.y)});
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
@@ -67,10 +67,10 @@ bool SdlEventPump::Handle(const SDL_Event& e) {
         case SDL_FINGERUP: {
             int pw = 0, ph = 0;
             window_.DrawableSize(pw, ph);
-            const Vec2 screen = camera.WindowToScreen({e.tfinger.x * static_cast<float>(pw),
-                                                        e.tfinger.y * static_cast<float>(ph)});
+            const Vec2 screen = camera.WindowToScreen(
+                {e.tfinger.x * static_cast<float>(pw), e.tfinger.y * static_cast<float>(ph)});
             const int id = FingerId(e.tfinger.fingerId);
-            const PointerPhase phase = e.type == SDL_FINGERDOWN   ? PointerPhase::Down
+            const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
                                        : e.type == SDL_FINGERUP ? PointerPhase::Up
                                                                 : PointerPhase::Move;
             engine_.PostPointer({phase, id, screen});
@@ -86,16 +86,30 @@ bool SdlEventPump::Handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.PostApp({AppEventKind::FocusGained}); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: engine_.PostApp({AppEventKind::FocusLost}); break;
-                case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
-                case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
-                default: break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    engine_.PostApp({AppEventKind::FocusGained});
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    engine_.PostApp({AppEventKind::FocusLost});
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    SetPaused(false);
+                    break;
+                default:
+                    break;
             }
             break;
-        case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
-        default: break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            break;
+        default:
+            break;
     }
     return true;
 }

@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+float Coverage(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
 
 float RoundedBoxDistance(float px, float py, float hw, float hh, float r) {
     const float qx = std::abs(px) - (hw - r), qy = std::abs(py) - (hh - r);
@@ -52,9 +54,15 @@ ShapeBitmap RasterizeShape(const Shape& style, int w, int h, float radius, float
             const float px = static_cast<float>(x) + 0.5f - hw;
             float d;
             switch (style.kind) {
-                case ShapeKind::Circle: d = std::sqrt(px * px + py * py) - circleR; break;
-                case ShapeKind::Ellipse: d = EllipseDistance(px, py, hw, hh); break;
-                default: d = RoundedBoxDistance(px, py, hw, hh, r); break;
+                case ShapeKind::Circle:
+                    d = std::sqrt(px * px + py * py) - circleR;
+                    break;
+                case ShapeKind::Ellipse:
+                    d = EllipseDistance(px, py, hw, hh);
+                    break;
+                default:
+                    d = RoundedBoxDistance(px, py, hw, hh, r);
+                    break;
             }
             const float shapeCov = Coverage(d);
             if (shapeCov <= 0.0f) continue;
@@ -72,13 +80,15 @@ ShapeBitmap RasterizeShape(const Shape& style, int w, int h, float radius, float
                 const float fillCov = Coverage(d + outline);
                 const Premul ring = Mix(style.outline, style.outline, 0.0f);
                 const float fa = fill.a * fillCov, ra = ring.a * shapeCov;
-                out = {fill.r * fillCov + ring.r * shapeCov * (1 - fa), fill.g * fillCov + ring.g * shapeCov * (1 - fa),
+                out = {fill.r * fillCov + ring.r * shapeCov * (1 - fa),
+                       fill.g * fillCov + ring.g * shapeCov * (1 - fa),
                        fill.b * fillCov + ring.b * shapeCov * (1 - fa), fa + ra * (1 - fa)};
             } else {
                 out = {fill.r * shapeCov, fill.g * shapeCov, fill.b * shapeCov, fill.a * shapeCov};
             }
             if (out.a <= 0.0f) continue;
-            uint8_t* p = &bmp.rgba[(static_cast<size_t>(y) * static_cast<size_t>(bmp.w) + static_cast<size_t>(x)) * 4];
+            uint8_t* p =
+                &bmp.rgba[(static_cast<size_t>(y) * static_cast<size_t>(bmp.w) + static_cast<size_t>(x)) * 4];
             auto channel = [&](float premul) {
                 return static_cast<uint8_t>(std::lround(std::clamp(premul / out.a, 0.0f, 1.0f) * 255.0f));
             };

@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "engine/scene/Ref.h"  // before Engine.h, whose input header uses it
-
 #include "engine/Engine.h"
 #include "engine/audio/AudioBackend.h"
-#include "engine/template/Binder.h"
 #include "engine/template/BehaviourRegistry.h"
+#include "engine/template/Binder.h"
 
 namespace engine {
 
@@ -45,7 +43,8 @@ void TestSceneBehaviour::Awake() {
         if (!dragging_ || !ball_) return;
         // The ball keeps its offset from the finger: its start plus the finger's way since the press,
         // in canvas units (the scene's nodes are not scaled).
-        const Vec2 way = engine().camera().ScreenToCanvas(e.screen) - engine().camera().ScreenToCanvas(e.startScreen);
+        const Vec2 way =
+            engine().camera().ScreenToCanvas(e.screen) - engine().camera().ScreenToCanvas(e.startScreen);
         ball_->localPosition = ballStart_ + Vec3{way.x, way.y, 0};
     };
     gestures.onDragEnd = [this](const TouchEvent&) { dragging_ = false; };

@@ -35,7 +35,7 @@ private:
     Node* gauge_ = nullptr;
     Node* spinner_ = nullptr;
     Vec3 ballStart_;
-    float spinSpeed_ = 45;  // degrees per second
+    float spinSpeed_ = 45;   // degrees per second
     float gaugePeriod_ = 3;  // seconds per full cool-down
     float gaugeTime_ = 0;
     int presses_ = 0;

@@ -15,7 +15,8 @@ WindowRenderer::WindowRenderer() : WindowRenderer(Options{}) {}
 WindowRenderer::WindowRenderer(const Options& options) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            core::Log::Error(std::string("render: no video driver, cannot open a window (") + SDL_GetError() + ")");
+            core::Log::Error(std::string("render: no video driver, cannot open a window (") + SDL_GetError() +
+                             ")");
             return;
         }
         ownsVideo_ = true;
@@ -42,7 +43,8 @@ WindowRenderer::WindowRenderer(const Options& options) {
     if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
     if (!renderer_ && !options.software) {
-        core::Log::Warn(std::string("render: no accelerated renderer, using software (") + SDL_GetError() + ")");
+        core::Log::Warn(std::string("render: no accelerated renderer, using software (") + SDL_GetError() +
+                        ")");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!renderer_) {
@@ -132,7 +134,8 @@ bool WindowRenderer::SavePng(const std::string& path, std::optional<Rect> canvas
     if (!shot) return false;
     SDL_SetRenderTarget(renderer_, target_);
     const SDL_Rect src{r.x, r.y, r.w, r.h};
-    const bool read = SDL_RenderReadPixels(renderer_, &src, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    const bool read =
+        SDL_RenderReadPixels(renderer_, &src, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     const bool ok = read && IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) core::Log::Error("render: cannot write " + path + " (" + SDL_GetError() + ")");

@@ -64,8 +64,8 @@ TEST(Letterbox, WindowPointsMapToCanvasWithYUpThroughBars) {
     // 1920 x 1136 window: the canvas sits between bars of 585 px; points in the bars fall off the canvas.
     const Letterbox box(1920, 1136, 1920, 1136);
     const PointCase cases[] = {
-        {585, 0, {-375, 568}},    {1335, 1136, {375, -568}}, {960, 568, {0, 0}},
-        {960, 68, {0, 500}},      {635, 1136, {-325, -568}}, {100, 568, {-860, 0}},
+        {585, 0, {-375, 568}}, {1335, 1136, {375, -568}}, {960, 568, {0, 0}},
+        {960, 68, {0, 500}},   {635, 1136, {-325, -568}}, {100, 568, {-860, 0}},
     };
     for (const PointCase& c : cases) {
         const Vec2 p = box.WindowToCanvas(c.windowX, c.windowY);

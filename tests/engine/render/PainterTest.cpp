@@ -86,8 +86,8 @@ TEST_F(PainterTest, HorizontalAndRadialFillsShowOnlyTheirPart) {
     ImageFill quarter{0.25f, FillMethod::Radial, false};
     P().DrawShape(disc, Rect{-100, -100, 200, 200}, Affine2::Translation({0, -100}), 1, &quarter);
     End();
-    EXPECT_LT(At(-50, 300).g, 20);   // left half filled
-    EXPECT_GT(At(50, 300).g, 235);   // right half not
+    EXPECT_LT(At(-50, 300).g, 20);  // left half filled
+    EXPECT_GT(At(50, 300).g, 235);  // right half not
     // Clockwise from the top: a quarter is the upper right quadrant only.
     EXPECT_LT(At(40, -60).g, 20);
     EXPECT_GT(At(-40, -60).g, 235);

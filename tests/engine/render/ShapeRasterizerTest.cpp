@@ -42,7 +42,7 @@ TEST(ShapeRasterizer, OutlineRingSurroundsTheFill) {
     s.outline = {0, 0, 0, 1};
     s.outlineWidth = 4;
     const ShapeBitmap b = RasterizeShape(s, 80, 80, 10, 4);
-    EXPECT_EQ(b.At(40, 1), (Rgba8{0, 0, 0, 255}));   // in the ring
+    EXPECT_EQ(b.At(40, 1), (Rgba8{0, 0, 0, 255}));         // in the ring
     EXPECT_EQ(b.At(40, 40), (Rgba8{255, 255, 255, 255}));  // inside
 }
 

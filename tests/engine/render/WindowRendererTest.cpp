@@ -1,0 +1,58 @@
+// The window back end under the offscreen video driver: the canvas is letterboxed into the window and
+// the last frame reads back from its canvas texture, at the window's resolution.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/harness/SceneHarness.h"
+#include "engine/render/TestScene.h"
+#include "engine/render/WindowRenderer.h"
+
+namespace engine {
+namespace {
+
+TEST(WindowRenderer, LastFrameReadsBackAtTheLetterboxedSize) {
+    WindowRenderer window;
+    if (!window.IsOpen()) GTEST_SKIP() << "no video driver (SDL_VIDEODRIVER=offscreen gives one)";
+    core::LogCapture log;
+    EXPECT_FALSE(window.SavePng("render-test-output/none.png"));  // nothing drawn yet
+    EXPECT_TRUE(log.Contains("no frame drawn yet"));
+
+    HarnessOptions o;
+    o.scene = "TestScene";
+    o.setup = [](Engine& e) { RegisterTestSceneBehaviours(e.registry()); };
+    SceneHarness h(o);
+    h.StepFrames(1);
+    SDL_SetWindowSize(window.window(), 600, 568);  // wider than the canvas: bars left and right
+    window.Draw(h.engine().BuildDrawList(), h.engine().camera());
+
+    const PixelRect v = window.CurrentLetterbox().Viewport();
+    EXPECT_EQ(v.h, static_cast<int>(568 * window.PixelsPerPoint()));
+    EXPECT_GT(v.x, 0);
+    std::filesystem::create_directories("render-test-output");
+    ASSERT_TRUE(window.SavePng("render-test-output/window.png"));
+    ASSERT_TRUE(window.SavePng("render-test-output/window_button.png", Rect{-335, -38, 300, 96}));
+    SDL_Surface* whole = IMG_Load("render-test-output/window.png");
+    SDL_Surface* button = IMG_Load("render-test-output/window_button.png");
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(whole->w, v.w);
+    EXPECT_EQ(whole->h, v.h);
+    // The button fills most of its rectangle at half the canvas scale: 150 x 48 pixels.
+    EXPECT_NEAR(button->w, 300 * v.w / 750.0, 1.0);
+    EXPECT_NEAR(button->h, 96 * v.h / 1136.0, 1.0);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(button, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(rgba, nullptr);
+    const auto* px =
+        static_cast<const uint8_t*>(rgba->pixels) + (rgba->h / 4) * rgba->pitch + (rgba->w / 8) * 4;
+    EXPECT_GT(px[0], 220);  // orange
+    EXPECT_LT(px[2], 120);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(button);
+}
+
+}  // namespace
+}  // namespace engine
