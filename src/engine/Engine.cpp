@@ -84,7 +84,8 @@ void Engine::Shutdown() {
         for (size_t i = 0; i < behaviours_.size(); ++i)
             if (Behaviour* b = behaviours_[i]; b && b->awake_ && !b->destroyed_) b->OnApplicationQuit();
     }
-    while (!root_.children_.empty()) DestroyNow(*root_.children_.back());
+    // The scene first; the kept nodes (the longest-lived managers) last.
+    while (!root_.children_.empty()) DestroyNow(*root_.children_.front());
     sceneRoot_ = persistentRoot_ = nullptr;
     routines_.StopEverything();
     tweens_.KillAll();

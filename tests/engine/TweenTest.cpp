@@ -164,6 +164,35 @@ TEST_F(Tweens, TweensOfADestroyedNodeEndSilently) {
     EXPECT_EQ(tw.PlayingCount(), 0u);
 }
 
+TEST_F(Tweens, SequenceWhoseNodeIsDestroyedEndsWithoutItsCallbacks) {
+    // A popup destroyed by a scene change while it is still opening.
+    bool completed = false, called = false;
+    auto seq = tw.CreateSequence();
+    seq.Append(tw.Scale(node, 1, 0.1f))
+        .Append(tw.PunchScale(node, {0.15f, 0.15f, 0.15f}, 0.1f))
+        .AppendCallback([&] { called = true; })
+        .OnComplete([&] { completed = true; });
+    engine.Step(0.05f);
+    engine.Destroy(node);
+    Run(0.5f);
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(seq.IsActive());
+    EXPECT_EQ(tw.PlayingCount(), 0u);
+}
+
+TEST_F(Tweens, ValueTweenWithATargetDiesWithIt) {
+    float last = -1;
+    tw.Value(0, 100, 1, [&](float v) { last = v; }, node);
+    engine.Step(0.1f);
+    EXPECT_GT(last, 0);
+    engine.Destroy(node);
+    engine.Step(0.1f);  // the node goes at the end of this frame
+    float seen = last;
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(last, seen);
+}
+
 TEST_F(Tweens, KillWithCompleteJumpsToTheEnd) {
     bool completed = false;
     auto t = tw.MoveLocalY(node, 10, 1);

@@ -35,6 +35,7 @@ struct TweenSystem::Data {
     bool captured = false;
     bool unscaled = false;
     bool inSequence = false;
+    SequenceState* sequence = nullptr;  // the playing sequence that owns it
 };
 
 struct SequenceStep {
@@ -122,8 +123,8 @@ Tween TweenSystem::JumpLocal(Node* node, Vec3 to, float power, int jumps, float 
     return t;
 }
 
-Tween TweenSystem::Value(float from, float to, float duration, std::function<void(float)> setter) {
-    Tween t = Make(nullptr, kValue, duration);
+Tween TweenSystem::Value(float from, float to, float duration, std::function<void(float)> setter, Node* target) {
+    Tween t = Make(target, kValue, duration);
     Data& d = tweens_[t.slot_];
     d.from = {from, 0, 0};
     d.to = {to, 0, 0};
@@ -295,6 +296,7 @@ void TweenSystem::Release(uint32_t slot) {
     d.inUse = false;
     d.onComplete = nullptr;
     d.setter = nullptr;
+    d.sequence = nullptr;
     ++d.generation;
     --live_;
     free_.push_back(slot);
@@ -325,6 +327,14 @@ void TweenSystem::AdoptIntoSequence(uint32_t slot, uint32_t generation) {
     if (Data* d = Get(slot, generation)) d->inSequence = true;
 }
 
+void TweenSystem::KillSequence(SequenceState& sequence) {
+    sequence.killed = true;
+    for (size_t i = sequence.next; i < sequence.steps.size(); ++i) {
+        const SequenceStep& step = sequence.steps[i];
+        if (step.isTween && Get(step.slot, step.generation)) Release(step.slot);
+    }
+}
+
 void TweenSystem::Play(const std::shared_ptr<SequenceState>& sequence) {
     if (sequence->playing || sequence->killed) return;
     sequence->playing = true;
@@ -334,6 +344,7 @@ void TweenSystem::Play(const std::shared_ptr<SequenceState>& sequence) {
 Sequence& Sequence::Append(Tween tween) {
     if (!state_ || state_->killed || !tween.system_) return *this;
     system_->AdoptIntoSequence(tween.slot_, tween.generation_);
+    if (auto* d = system_->Get(tween.slot_, tween.generation_)) d->sequence = state_.get();
     state_->steps.push_back({tween.slot_, tween.generation_, true, false, nullptr});
     system_->Play(state_);
     return *this;
@@ -342,6 +353,7 @@ Sequence& Sequence::Append(Tween tween) {
 Sequence& Sequence::Join(Tween tween) {
     if (!state_ || state_->killed || !tween.system_) return *this;
     system_->AdoptIntoSequence(tween.slot_, tween.generation_);
+    if (auto* d = system_->Get(tween.slot_, tween.generation_)) d->sequence = state_.get();
     bool joinable = state_->steps.size() > state_->next;
     state_->steps.push_back({tween.slot_, tween.generation_, true, joinable, nullptr});
     system_->Play(state_);
@@ -443,7 +455,10 @@ void TweenSystem::Update(int64_t scaledMicros, int64_t realMicros, uint64_t fram
 void TweenSystem::KillDestroyedTargets() {
     for (uint32_t i = 0; i < tweens_.size(); ++i) {
         Data& d = tweens_[i];
-        if (d.inUse && d.target && d.target->IsDestroyPending()) Release(i);
+        if (!d.inUse || !d.target || !d.target->IsDestroyPending()) continue;
+        SequenceState* owner = d.sequence;
+        Release(i);
+        if (owner && !owner->killed) KillSequence(*owner);
     }
 }
 

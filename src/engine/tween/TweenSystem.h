@@ -48,7 +48,9 @@ public:
     Tween FillAmount(Node* node, float to, float duration);
 
     // --- Anything ---
-    Tween Value(float from, float to, float duration, std::function<void(float)> setter);
+    // Calls `setter` with the eased value each frame; with a `target` it ends silently when that node
+    // is destroyed, like the tweens above.
+    Tween Value(float from, float to, float duration, std::function<void(float)> setter, Node* target = nullptr);
 
     Sequence CreateSequence();
 
@@ -56,7 +58,8 @@ public:
     void BeginFrame(uint64_t frame) { frame_ = frame; }
     // Engine stage: advances every playing tween and sequence.
     void Update(int64_t scaledMicros, int64_t realMicros, uint64_t frame);
-    // Ends every tween of nodes whose destruction is pending (no callbacks). Called before they go.
+    // Ends every tween of nodes whose destruction is pending (no callbacks), and every sequence holding
+    // one of them (its later steps and callbacks would act on what is gone). Called before they go.
     void KillDestroyedTargets();
     void KillAll();
     size_t PlayingCount() const;
@@ -77,6 +80,7 @@ private:
     void Finish(uint32_t slot, bool callCallback);
     void Apply(Data& d, float t);
     void Capture(Data& d);
+    void KillSequence(SequenceState& sequence);
 
     std::vector<Data> tweens_;
     std::vector<uint32_t> free_;
