@@ -86,6 +86,8 @@ int RunGame(const RunOptions& o) {
         engine::AudioBackend::Install(std::make_shared<engine::MixerAudioBackend>());
         engine.SetRenderBackend(window.get());
         pump = std::make_unique<engine::SdlEventPump>(engine, *window);
+        // 60 fps unless the game asks for another rate; vsync paces it on a 60 Hz display.
+        if (engine.clock().targetFrameRate() <= 0) engine.clock().SetTargetFrameRate(60);
     } else {
         std::signal(SIGINT, OnSignal);
         std::signal(SIGTERM, OnSignal);

@@ -9,12 +9,19 @@ float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
 
+// A long headless run keeps only the latest records, so memory stays bounded.
+void Record(std::vector<PlayedClip>& played, PlayedClip clip) {
+    if (played.size() >= NullAudioBackend::kMaxRecords)
+        played.erase(played.begin(), played.begin() + NullAudioBackend::kMaxRecords / 2);
+    played.push_back(std::move(clip));
+}
+
 }  // namespace
 
 void NullAudioBackend::PlayMusic(const std::string& path, bool loop) {
     music_ = path;
     musicLoop_ = loop;
-    played_.push_back({AudioChannel::Music, ClipName(path), path, loop, musicVolume_});
+    Record(played_, {AudioChannel::Music, ClipName(path), path, loop, musicVolume_});
 }
 
 void NullAudioBackend::StopMusic() {
@@ -41,7 +48,7 @@ SoundHandle NullAudioBackend::PlayEffect(const std::string& path, float volume) 
     if (nextHandle_ == kNoSound) nextHandle_ = 1;
     slot->volume = Clamp01(volume);
     slot->started = ++playCount_;
-    played_.push_back({AudioChannel::Effects, ClipName(path), path, false, slot->volume});
+    Record(played_, {AudioChannel::Effects, ClipName(path), path, false, slot->volume});
     return slot->handle;
 }
 

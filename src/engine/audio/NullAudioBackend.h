@@ -22,6 +22,8 @@ struct PlayedClip {
 class NullAudioBackend final : public AudioBackend {
 public:
     static constexpr int kChannels = 32;
+    // Records kept; past this the older half is dropped (a long headless run plays many clips).
+    static constexpr size_t kMaxRecords = 65536;
 
     bool IsOpen() const override { return true; }
 
@@ -42,7 +44,7 @@ public:
     void SetPaused(bool paused) override { paused_ = paused; }
     bool IsPaused() const override { return paused_; }
 
-    // What was asked to play, in order.
+    // What was asked to play, in order (the latest kMaxRecords at most).
     const std::vector<PlayedClip>& Played() const { return played_; }
     std::vector<std::string> PlayedClips(AudioChannel channel) const;
     // The clip name of the current music, empty when none plays.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/render/WindowRenderer.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ void SdlEventPump::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     engine_.PostApp({paused ? AppEventKind::Paused : AppEventKind::Resumed});
+    // Sound holds while the game is in the background, as it does on a phone.
+    AudioBackend::Current().SetPaused(paused);
 }
 
 bool SdlEventPump::Pump() {

@@ -1,8 +1,8 @@
 #pragma once
 // Turns SDL's events into the engine's: mouse and fingers into pointer events (screen pixels, origin
 // bottom-left), the wheel, Escape and Android's back key as the back key, and focus, minimise and
-// background changes as application events. Mouse events SDL synthesises from touches are skipped,
-// the finger events carry them.
+// background changes as application events (the installed audio back end pauses with them). Mouse events SDL
+// synthesises from touches are skipped, the finger events carry them.
 #include <cstdint>
 #include <vector>
 

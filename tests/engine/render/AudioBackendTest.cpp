@@ -70,6 +70,16 @@ TEST(NullAudio, WhenEveryChannelIsBusyTheOldestEffectGivesWay) {
     EXPECT_EQ(audio.PlayingEffectCount(), NullAudioBackend::kChannels);
 }
 
+TEST(NullAudio, ALongRunKeepsOnlyTheLatestRecords) {
+    NullAudioBackend audio;
+    for (size_t i = 0; i <= NullAudioBackend::kMaxRecords; ++i)
+        audio.PlayEffect(i % 2 ? "odd.wav" : "even.wav");
+    audio.PlayMusic("last.wav");
+    EXPECT_LE(audio.Played().size(), NullAudioBackend::kMaxRecords);
+    EXPECT_GT(audio.Played().size(), NullAudioBackend::kMaxRecords / 4);
+    EXPECT_EQ(audio.Played().back().clip, "last");
+}
+
 TEST(AudioPaths, ClipNamesAndResourcePaths) {
     EXPECT_EQ(ClipName("Sound/BGM/Harnok_BGM_Normal.wav"), "Harnok_BGM_Normal");
     EXPECT_EQ(ClipName("BTNClick"), "BTNClick");

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/harness/SceneHarness.h"
 #include "engine/render/SdlEventPump.h"
 #include "engine/render/TestScene.h"
@@ -108,6 +109,27 @@ TEST_F(SdlEventPumpTest, WindowCloseEndsThePumpAndEscapeIsTheBackKey) {
     EXPECT_TRUE(pump_.Handle(esc));
     h_.StepFrames(1);
     EXPECT_TRUE(h_.engine().input().WasBackPressed());
+}
+
+TEST_F(SdlEventPumpTest, MinimisingPausesTheGameAndItsSoundUntilRestored) {
+    struct PauseSpy : Behaviour {
+        std::vector<bool> calls;
+        void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+    };
+    Node* n = h_.engine().CreateNode("Spy");
+    auto* spy = n->AddBehaviour<PauseSpy>();
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    pump_.Handle(e);
+    h_.StepFrames(1);
+    EXPECT_TRUE(h_.audio().IsPaused());
+    e.window.event = SDL_WINDOWEVENT_RESTORED;
+    pump_.Handle(e);
+    pump_.Handle(e);  // restoring from maximised reports the same; no second resume
+    h_.StepFrames(1);
+    EXPECT_FALSE(h_.audio().IsPaused());
+    EXPECT_EQ(spy->calls, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
