@@ -3,12 +3,30 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/log/Log.h"
 #include "engine/render/DrawListPainting.h"
 #include "engine/render/OffscreenRenderer.h"
 
 namespace engine {
+namespace {
+
+// Mesa's software OpenGL draws this canvas several times slower than SDL's own software renderer
+// (measured on two cores: about 35 against 160 frames per second), so without a GPU the window uses
+// the latter. An explicit SDL_RENDER_DRIVER is left alone.
+bool IsSoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    const auto* name = reinterpret_cast<const char*>(getString(0x1F01));  // GL_RENDERER
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
+                    std::strstr(name, "SwiftShader"));
+}
+
+}  // namespace
 
 WindowRenderer::WindowRenderer() : WindowRenderer(Options{}) {}
 
@@ -45,6 +63,12 @@ WindowRenderer::WindowRenderer(const Options& options) {
     if (!renderer_ && !options.software) {
         core::Log::Warn(std::string("render: no accelerated renderer, using software (") + SDL_GetError() +
                         ")");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (renderer_ && !options.software && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
+        IsSoftwareOpenGl(renderer_)) {
+        core::Log::Info("render: OpenGL is emulated in software here; drawing with SDL's software renderer");
+        SDL_DestroyRenderer(renderer_);
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!renderer_) {
