@@ -1,9 +1,13 @@
-// harnok-sim: headless runs of the game loop (the flags of harnok, always without window or sound).
-// Tools such as contact sheets of the art will join here as further commands.
+// harnok-sim: headless runs of the game loop (the flags of harnok, always without window or sound), and
+// tools: `harnok-sim contact-sheet` draws the art's contact sheets (see ContactSheet.h).
+#include <string_view>
+
+#include "harnok-sim/ContactSheet.h"
 #include "runner/GameRunner.h"
 #include "runner/RunOptions.h"
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "contact-sheet") return harnok::RunContactSheet(argc - 1, argv + 1);
     harnok::RunOptions options;
     if (auto code = harnok::ParseRunOptions(argc, argv, options, true)) return *code;
     return harnok::RunGame(options);
