@@ -10,16 +10,21 @@ using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
 
 namespace {
-engine::Vec3 ToVec3(const core::Vector3& v) { return {v.x, v.y, v.z}; }
+engine::Vec3 ToVec3(const core::Vector3& v) {
+    return {v.x, v.y, v.z};
+}
 }  // namespace
 
-void BasePopup::OnSetPopupButton() { m_Trans = node(); }
+void BasePopup::OnSetPopupButton() {
+    m_Trans = node();
+}
 
 void BasePopup::OnShowPopup() {
     GLOBAL::bPopupShow = true;
     engine::Node* trans = node();
     trans->localPosition = ToVec3(DEFINE::POPUP_STARTPOS);
-    trans->localScale = engine::Vec3{DEFINE::POPUP_SCALE_MIN, DEFINE::POPUP_SCALE_MIN, DEFINE::POPUP_SCALE_MIN};
+    trans->localScale =
+        engine::Vec3{DEFINE::POPUP_SCALE_MIN, DEFINE::POPUP_SCALE_MIN, DEFINE::POPUP_SCALE_MIN};
 
     auto& tweens = engine().tweens();
     constexpr float punch = DEFINE::POPUP_PUNCH_SCALE;
@@ -64,6 +69,8 @@ void BasePopup::Close() {
     engine().Destroy(node());
 }
 
-void BasePopup::OnDestroy() { m_Opening.Kill(); }
+void BasePopup::OnDestroy() {
+    m_Opening.Kill();
+}
 
 }  // namespace Prj::Popup

@@ -7,8 +7,8 @@
 #include "core/log/Log.h"
 #include "core/state/GLOBAL.h"
 #include "engine/Engine.h"
-#include "engine/template/Binder.h"
 #include "engine/template/BehaviourRegistry.h"
+#include "engine/template/Binder.h"
 #include "game/popup/BasePopup.h"
 
 namespace Prj::Popup {
@@ -23,7 +23,9 @@ bool HasTemplateName(PopupMgr::POPUP id) {
     return i >= 0 && static_cast<size_t>(i) < DEFINE::kPopupNameCount;
 }
 
-std::string IdText(PopupMgr::POPUP id) { return std::to_string(static_cast<int>(id)); }
+std::string IdText(PopupMgr::POPUP id) {
+    return std::to_string(static_cast<int>(id));
+}
 
 }  // namespace
 
@@ -43,7 +45,9 @@ void PopupMgr::OnDestroy() {
     if (Inst == this) Inst = nullptr;
 }
 
-void PopupMgr::Update() { ShowWaitPopup(); }
+void PopupMgr::Update() {
+    ShowWaitPopup();
+}
 
 void PopupMgr::ShowBlocker(bool show) {
     if (gBlocker) gBlocker->SetActive(show);
@@ -89,14 +93,15 @@ void PopupMgr::ShowPopup(POPUP popupIdx) {
 
     constexpr float s = DEFINE::POPUP_SCALE_MIN;
     created->localScale = engine::Vec3{s, s, s};
-    created->localPosition = engine::Vec3{DEFINE::POPUP_STARTPOS.x, DEFINE::POPUP_STARTPOS.y,
-                                          DEFINE::POPUP_STARTPOS.z};
+    created->localPosition =
+        engine::Vec3{DEFINE::POPUP_STARTPOS.x, DEFINE::POPUP_STARTPOS.y, DEFINE::POPUP_STARTPOS.z};
     Popup = created;
     popup->OnShowPopup();
 
     m_ActivePopup.push_back(popupIdx);
     curIdx = popupIdx;
-    if (auto it = std::find(m_RevPopupList.begin(), m_RevPopupList.end(), popupIdx); it != m_RevPopupList.end())
+    if (auto it = std::find(m_RevPopupList.begin(), m_RevPopupList.end(), popupIdx);
+        it != m_RevPopupList.end())
         m_RevPopupList.erase(it);
 }
 
@@ -125,8 +130,10 @@ void PopupMgr::HidePopupNow() {
 
 void PopupMgr::Close(POPUP popupIdx, CloseKind kind) {
     if (BasePopup* popup = CurrentPopup()) {
-        if (kind == CloseKind::Now) popup->OnHidePopupNow();
-        else popup->OnHidePopup();
+        if (kind == CloseKind::Now)
+            popup->OnHidePopupNow();
+        else
+            popup->OnHidePopup();
     } else {
         // The popup object went away without closing (or lost its class): do what its close would have
         // done, or the scene stays blocked with nothing on screen.
@@ -145,8 +152,12 @@ void PopupMgr::AddWaitPopup(POPUP popupIdx) {
         m_RevPopupList.push_back(popupIdx);
 }
 
-void PopupMgr::InsertWaitPopup(POPUP popupIdx) { m_RevPopupList.insert(m_RevPopupList.begin(), popupIdx); }
+void PopupMgr::InsertWaitPopup(POPUP popupIdx) {
+    m_RevPopupList.insert(m_RevPopupList.begin(), popupIdx);
+}
 
-void RegisterPopupMgrBehaviours(engine::BehaviourRegistry& registry) { registry.Register<PopupMgr>("PopupMgr"); }
+void RegisterPopupMgrBehaviours(engine::BehaviourRegistry& registry) {
+    registry.Register<PopupMgr>("PopupMgr");
+}
 
 }  // namespace Prj::Popup

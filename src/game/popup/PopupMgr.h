@@ -30,9 +30,9 @@ public:
 
     static inline PopupMgr* Inst = nullptr;
 
-    engine::Node* goParent = nullptr;  // popups are made under it
-    engine::Node* gBlocker = nullptr;  // swallows touches on the scene while a popup is up
-    engine::Ref<engine::Node> Popup;   // the popup made last (the one on screen)
+    engine::Node* goParent = nullptr;   // popups are made under it
+    engine::Node* gBlocker = nullptr;   // swallows touches on the scene while a popup is up
+    engine::Ref<engine::Node> Popup;    // the popup made last (the one on screen)
     std::vector<POPUP> m_RevPopupList;  // waiting ids, first in front
     std::vector<POPUP> m_ActivePopup;   // ids shown and not yet closed
     POPUP curIdx = POPUP::NONE;         // id of the popup shown last (the back key reads it)

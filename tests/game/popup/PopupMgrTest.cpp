@@ -33,19 +33,22 @@ public:
     int closes = 0;
 };
 
-std::string Name(POPUP id) { return std::string(DEFINE::POPUP_NAME[static_cast<size_t>(id)]); }
+std::string Name(POPUP id) {
+    return std::string(DEFINE::POPUP_NAME[static_cast<size_t>(id)]);
+}
 
 std::string PopupJson(POPUP id) {
     return R"({"name": ")" + Name(id) + R"(", "template": "Prefabs/Popup/Common/PopupFrameSmall",
         "behaviours": [{"class": "TestPopup"}],
         "children": [{"template": "Prefabs/Popup/Common/PopupTitle", "position": [0, 182],
-                      "text": {"value": ")" + Name(id) + R"("}}]})";
+                      "text": {"value": ")" +
+           Name(id) + R"("}}]})";
 }
 
 // The test scene's manager loads from the Test folder, where only these popups exist.
 constexpr POPUP kA = POPUP::POPUP_CONFIG, kB = POPUP::POPUP_REWARD, kC = POPUP::POPUP_DAILY;
-constexpr POPUP kMissing = POPUP::POPUP_SALE;    // no template
-constexpr POPUP kNoClass = POPUP::POPUP_SHARE;   // a template without a popup class
+constexpr POPUP kMissing = POPUP::POPUP_SALE;   // no template
+constexpr POPUP kNoClass = POPUP::POPUP_SHARE;  // a template without a popup class
 
 void SetupPopupScene(engine::Engine& e) {
     GLOBAL::ResetForTests();
@@ -174,7 +177,7 @@ TEST_P(PopupGateTest, GateOpensWhenTheOpeningAnimationEnds) {
     EXPECT_FLOAT_EQ(popup->localScale.x, DEFINE::POPUP_SCALE_MIN);
     h.StepFrames(1, 0.05f);
     EXPECT_GT(popup->localScale.x, 0.3f) << "the popup grows while the game's time stands still";
-    h.StepFrames(2, 0.05f);  // 0.15 s
+    h.StepFrames(2, 0.05f);     // 0.15 s
     ASSERT_TRUE(PressClose());  // +1/60 s
     EXPECT_EQ(Shown(), Name(kA)) << "a tap during the opening animation does nothing";
     h.StepFrames(1, 0.02f);  // 0.187 s
@@ -189,7 +192,9 @@ TEST_P(PopupGateTest, GateOpensWhenTheOpeningAnimationEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScale, PopupGateTest, testing::Values(1.0f, 0.0f),
-                         [](const testing::TestParamInfo<float>& p) { return p.param > 0 ? "Running" : "Paused"; });
+                         [](const testing::TestParamInfo<float>& p) {
+                             return p.param > 0 ? "Running" : "Paused";
+                         });
 
 TEST_F(PopupMgrTest, MissingTemplateLogsOneLineAndLeavesTheSceneUsable) {
     const size_t linesBefore = h.LogLines().size();
