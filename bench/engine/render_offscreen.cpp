@@ -67,6 +67,7 @@ void BM_RenderOffscreen500Nodes(benchmark::State& state) {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["nodes"] = static_cast<double>(list.Items().size());
+    state.counters["draws"] = canvas.painter().DrawCount();
 }
 BENCHMARK(BM_RenderOffscreen500Nodes)->Unit(benchmark::kMillisecond);
 

@@ -122,13 +122,6 @@ TTF_Font* FontManager::Open(int face) {
     return f.font;
 }
 
-int FontManager::LineHeight(std::string_view font, std::string_view text, int pixelSize) {
-    TTF_Font* f = Open(FaceIndex(font, text));
-    if (!f) return pixelSize;
-    TTF_SetFontSize(f, std::max(pixelSize, 1));
-    return TTF_FontLineSkip(f);
-}
-
 const GlyphRun* FontManager::Run(std::string_view font, std::string_view text, int pixelSize, int wrapWidth,
                                  HAlign align, int outline) {
     if (text.empty() || pixelSize <= 0) return nullptr;

@@ -35,8 +35,6 @@ public:
     // `outline` > 0 gives the run of the outline instead. nullptr for empty text or when no face opens.
     const GlyphRun* Run(std::string_view font, std::string_view text, int pixelSize, int wrapWidth,
                         HAlign align, int outline);
-    // The line height of a face at `pixelSize`, for boxes that grow with their text.
-    int LineHeight(std::string_view font, std::string_view text, int pixelSize);
     // "file#index" of the face `text` is drawn with (tests, diagnostics).
     std::string FaceFor(std::string_view font, std::string_view text) const;
 

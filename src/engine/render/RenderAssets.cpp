@@ -4,10 +4,6 @@
 
 namespace engine {
 
-std::string RenderAssetDir() {
-    return Assets::Root().string();
-}
-
 std::string RenderAssetPath(std::string_view relative) {
     if (!relative.empty() && relative.front() == '/') return std::string(relative);
     return Assets::Find(relative).string();

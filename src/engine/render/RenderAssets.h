@@ -5,7 +5,6 @@
 
 namespace engine {
 
-std::string RenderAssetDir();
 // "Fonts/fonts.json" -> "<asset dir>/Fonts/fonts.json"; an absolute path is returned unchanged.
 std::string RenderAssetPath(std::string_view relative);
 // A sprite path as templates write it ("Icons/Coin", "Sprites/Icons/Coin.svg") -> the SVG file.
