@@ -9,8 +9,8 @@ using testing::ElementsAre;
 namespace {
 
 struct Lifecycle : testing::Test {
+    std::vector<std::string> journal;  // outlives the engine, whose shutdown still writes to it
     engine::Engine engine;
-    std::vector<std::string> journal;
 };
 
 TEST_F(Lifecycle, AwakeAndEnableAtOnceStartBeforeFirstUpdateOfNextFrame) {

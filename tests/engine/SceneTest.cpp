@@ -19,9 +19,9 @@ public:
 };
 
 struct Scenes : testing::Test {
-    engine::Engine engine;
-    std::vector<std::string> journal;
+    std::vector<std::string> journal;  // outlives the engine, whose shutdown still writes to it
     core::LogCapture log;
+    engine::Engine engine;
     void SetUp() override {
         gJournal = &journal;
         engine.registry().Register<SceneProbe>("SceneProbe");
