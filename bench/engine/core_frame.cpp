@@ -23,8 +23,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace {
@@ -62,8 +66,10 @@ void BuildScene(engine::Engine& e, int nodes, int routines, int tweens) {
     auto* host = canvas->AddBehaviour<Ticker>();
     for (int r = 0; r < routines; ++r) {
         float period = 0.1f + 0.01f * static_cast<float>(r % 10);
-        if (r % 2) host->StartCoroutine("Loop", host->Loop(period));
-        else host->StartCoroutine("Again", host->Again(period));
+        if (r % 2)
+            host->StartCoroutine("Loop", host->Loop(period));
+        else
+            host->StartCoroutine("Again", host->Again(period));
     }
     for (int t = 0; t < tweens; ++t)
         e.tweens().MoveLocalY(all[static_cast<size_t>(t)], 100, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
@@ -81,7 +87,8 @@ void BM_HeadlessFrame500Nodes50Routines50Tweens(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] =
         static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames ? frames : 1);
-    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["routines"] = static_cast<double>(e.routines().RunningCount());
 }
 BENCHMARK(BM_HeadlessFrame500Nodes50Routines50Tweens)->Unit(benchmark::kMicrosecond);
@@ -95,7 +102,8 @@ void BM_HeadlessIdleFrame(benchmark::State& state) {
         e.Step(0.05f);
         ++frames;
     }
-    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeadlessIdleFrame)->Unit(benchmark::kMicrosecond);
 

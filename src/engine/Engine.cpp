@@ -37,7 +37,9 @@ Engine& Engine::Current() {
     return *gCurrent;
 }
 
-Engine* Engine::CurrentOrNull() { return gCurrent; }
+Engine* Engine::CurrentOrNull() {
+    return gCurrent;
+}
 
 // --- The frame -----------------------------------------------------------------------------------
 
@@ -109,11 +111,21 @@ void Engine::DeliverAppEvents() {
             Behaviour* b = behaviours_[i];
             if (!b || !b->awake_ || b->destroyed_) continue;
             switch (e.kind) {
-                case AppEventKind::FocusGained: b->OnApplicationFocus(true); break;
-                case AppEventKind::FocusLost: b->OnApplicationFocus(false); break;
-                case AppEventKind::Paused: b->OnApplicationPause(true); break;
-                case AppEventKind::Resumed: b->OnApplicationPause(false); break;
-                case AppEventKind::Quit: b->OnApplicationQuit(); break;
+                case AppEventKind::FocusGained:
+                    b->OnApplicationFocus(true);
+                    break;
+                case AppEventKind::FocusLost:
+                    b->OnApplicationFocus(false);
+                    break;
+                case AppEventKind::Paused:
+                    b->OnApplicationPause(true);
+                    break;
+                case AppEventKind::Resumed:
+                    b->OnApplicationPause(false);
+                    break;
+                case AppEventKind::Quit:
+                    b->OnApplicationQuit();
+                    break;
             }
         }
     }
@@ -224,8 +236,8 @@ Node* Engine::Clone(const Node& source, Node* parent) {
     }
     for (Behaviour* b : made) {
         const nlohmann::json* spec = b->spec_.get();
-        Binder binder(*b->node_, *tree, spec ? SpecFields(*spec) : nullptr, spec ? SpecValues(*spec) : nullptr,
-                      "clone of " + source.Path(), b->className_);
+        Binder binder(*b->node_, *tree, spec ? SpecFields(*spec) : nullptr,
+                      spec ? SpecValues(*spec) : nullptr, "clone of " + source.Path(), b->className_);
         b->Bind(binder);
     }
     return Adopt(std::move(tree), parent);
@@ -328,7 +340,9 @@ void Engine::NotifySceneSwap(std::unique_ptr<Node> newSceneRoot, const std::stri
     Wake(*raw);
 }
 
-size_t Engine::BehaviourCount() const { return behaviours_.size() - deadBehaviours_; }
+size_t Engine::BehaviourCount() const {
+    return behaviours_.size() - deadBehaviours_;
+}
 
 // --- Lifecycle -----------------------------------------------------------------------------------
 
@@ -353,7 +367,8 @@ void Engine::OnAttached(Behaviour& behaviour) {
     Ref<Behaviour> alive(&behaviour);
     behaviour.awake_ = true;
     behaviour.Awake();
-    if (alive && !behaviour.destroyed_ && behaviour.enabled_ && n.activeInHierarchy() && !behaviour.enableNotified_)
+    if (alive && !behaviour.destroyed_ && behaviour.enabled_ && n.activeInHierarchy() &&
+        !behaviour.enableNotified_)
         CallEnable(behaviour);
 }
 

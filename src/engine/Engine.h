@@ -45,7 +45,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();          // asserts that an engine exists
+    static Engine& Current();  // asserts that an engine exists
     static Engine* CurrentOrNull();
 
     // One frame of `dt` real seconds.
@@ -108,8 +108,8 @@ public:
     const DrawList& BuildDrawList();
 
     // --- Lifecycle plumbing (used by Node, Behaviour, templates, scenes) ---
-    void OnAttached(Behaviour& behaviour);                    // a behaviour joined a node of this engine
-    void OnEnabledChanged(Behaviour& behaviour);              // Behaviour::SetEnabled
+    void OnAttached(Behaviour& behaviour);        // a behaviour joined a node of this engine
+    void OnEnabledChanged(Behaviour& behaviour);  // Behaviour::SetEnabled
     // Takes a subtree built outside the engine (templates), attaches it under `parent` (nullptr: the
     // active scene's root) and wakes it when it lands active.
     Node* Adopt(std::unique_ptr<Node> subtree, Node* parent);

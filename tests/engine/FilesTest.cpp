@@ -25,12 +25,16 @@ struct EnvVar {
     std::optional<std::string> saved;
     EnvVar(const char* n, const char* value) : name(n) {
         if (const char* v = std::getenv(n)) saved = v;
-        if (value) setenv(n, value, 1);
-        else unsetenv(n);
+        if (value)
+            setenv(n, value, 1);
+        else
+            unsetenv(n);
     }
     ~EnvVar() {
-        if (saved) setenv(name.c_str(), saved->c_str(), 1);
-        else unsetenv(name.c_str());
+        if (saved)
+            setenv(name.c_str(), saved->c_str(), 1);
+        else
+            unsetenv(name.c_str());
     }
 };
 

@@ -121,7 +121,6 @@ TEST_F(Lifecycle, FixedUpdateRunsOncePerTwentyMillisecondsOfScaledTime) {
     EXPECT_EQ(r->fixedUpdates, 25);
 }
 
-
 TEST_F(Lifecycle, CloneCopiesTheSubtreeAndItsPartsUnderTheSameParent) {
     engine::Node* parent = engine.CreateNode("P");
     engine::Node* src = parent->CreateChild("Label");
@@ -167,7 +166,7 @@ TEST_F(Lifecycle, ReparentingKeepsScreenPlaceWhenAsked) {
     c->SetParent(a, false);
     EXPECT_EQ(c->localPosition, local);  // local kept: it moves on screen
     EXPECT_NEAR(c->position().x, 100 + 2 * local.x, 1e-3);
-    a->SetParent(c, false);                      // into its own subtree: refused
+    a->SetParent(c, false);  // into its own subtree: refused
     EXPECT_EQ(a->parent(), &engine.SceneRoot());
 }
 

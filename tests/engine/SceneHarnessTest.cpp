@@ -22,7 +22,8 @@ public:
             ++count;
             tCount->text->value = std::to_string(count);
             engine::AudioBackend::Current().PlayEffect("Sound/SFX/BTNClick");
-            core::Log::Info("counted " + std::to_string(count) + " at " + core::WallClock::CurrentNow().ToString());
+            core::Log::Info("counted " + std::to_string(count) + " at " +
+                            core::WallClock::CurrentNow().ToString());
         });
     }
 };
@@ -77,7 +78,7 @@ TEST(SceneHarness, WallClockStartsAtTheFixedDateAndRunsWithSteppedTime) {
     h.StepSeconds(90);
     EXPECT_EQ(core::WallClock::CurrentNow().MillisecondsSince(start), 90'000);
     EXPECT_EQ(core::WallClock::CurrentNow().Day(), 25);  // past midnight
-    h.wallClock().Advance(3'600'000);  // an hour away from the game
+    h.wallClock().Advance(3'600'000);                    // an hour away from the game
     EXPECT_EQ(core::WallClock::CurrentNow().Hour(), 1);
 }
 

@@ -90,8 +90,8 @@ TEST_F(Templates, ButtonsCallTheHandlerTheirBehaviourRegisteredByName) {
 
 struct FaultCase {
     const char* path;
-    const char* json;       // nullptr: no such template
-    const char* logged;     // a fragment of the one log line
+    const char* json;    // nullptr: no such template
+    const char* logged;  // a fragment of the one log line
 };
 
 class TemplateFaults : public Templates, public testing::WithParamInterface<FaultCase> {};
@@ -110,7 +110,8 @@ TEST_P(TemplateFaults, LogOneLineNamingThePathAndMakeNothing) {
 }
 
 std::string FaultName(const testing::TestParamInfo<FaultCase>& info) {
-    static const char* names[] = {"Missing", "MissingChild", "UnknownClass", "NotJson", "MissingNestedTemplate"};
+    static const char* names[] = {"Missing", "MissingChild", "UnknownClass", "NotJson",
+                                  "MissingNestedTemplate"};
     return names[info.index];
 }
 
@@ -118,10 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TemplateFaults,
     testing::Values(
         FaultCase{"Prefabs/Popup/Popup_Nope", nullptr, "not found"},
-        FaultCase{"Prefabs/Broken",
-                  R"({"name": "B", "behaviours": [{"class": "PopupConfig", "fields": {"gBtnClose": "Panel/Missing"}}]})",
-                  "gBtnClose: no node \"Panel/Missing\""},
-        FaultCase{"Prefabs/Unknown", R"({"name": "U", "behaviours": [{"class": "NoSuchClass"}]})", "NoSuchClass"},
+        FaultCase{
+            "Prefabs/Broken",
+            R"({"name": "B", "behaviours": [{"class": "PopupConfig", "fields": {"gBtnClose": "Panel/Missing"}}]})",
+            "gBtnClose: no node \"Panel/Missing\""},
+        FaultCase{"Prefabs/Unknown", R"({"name": "U", "behaviours": [{"class": "NoSuchClass"}]})",
+                  "NoSuchClass"},
         FaultCase{"Prefabs/Garbage", "{ not json", "not a JSON object"},
         FaultCase{"Prefabs/Outer", R"({"name": "O", "children": [{"template": "Prefabs/Inner/None"}]})",
                   "Prefabs/Inner/None"}),
@@ -165,7 +168,8 @@ TEST_F(Templates, CloneRebindsTemplateBehavioursInsideTheCopy) {
 TEST(TemplateFiles, LoadsByResourcePathFromTheAssetRoot) {
     auto root = std::filesystem::temp_directory_path() / "harnok-template-test";
     std::filesystem::create_directories(root / "Prefabs" / "BG");
-    std::ofstream(root / "Prefabs" / "BG" / "Background_05.json") << R"({"name": "Background_05", "layer": "world"})";
+    std::ofstream(root / "Prefabs" / "BG" / "Background_05.json")
+        << R"({"name": "Background_05", "layer": "world"})";
     engine::Assets::SetRoots(root, root);
     {
         engine::Engine engine;

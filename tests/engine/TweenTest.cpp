@@ -22,7 +22,9 @@ struct EndCase {
     float expected;
 };
 
-std::string CaseName(const testing::TestParamInfo<EndCase>& param) { return param.param.name; }
+std::string CaseName(const testing::TestParamInfo<EndCase>& param) {
+    return param.param.name;
+}
 
 class TweenEnds : public Tweens, public testing::WithParamInterface<EndCase> {};
 
@@ -44,25 +46,34 @@ TEST_P(TweenEnds, ReachExactlyTheirEndValueAndCompleteOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, TweenEnds,
-    testing::Values(
-        EndCase{"MoveLocalY", [](auto& sys, auto* n) { return sys.MoveLocalY(n, 1.75f, 0.2f); },
-                [](const engine::Node& n) { return n.localPosition.y; }, 1.75f},
-        EndCase{"MoveLocalXKeepsY", [](auto& sys, auto* n) { return sys.MoveLocalX(n, 550, 0.2f); },
-                [](const engine::Node& n) { return n.localPosition.y; }, 6.0f},
-        EndCase{"MoveLocal", [](auto& sys, auto* n) { return sys.MoveLocal(n, {1, 2, 3}, 0.2f); },
-                [](const engine::Node& n) { return n.localPosition.z; }, 3.0f},
-        EndCase{"Scale", [](auto& sys, auto* n) { return sys.Scale(n, 1.5f, 0.2f); },
-                [](const engine::Node& n) { return n.localScale.x; }, 1.5f},
-        EndCase{"FadeText", [](auto& sys, auto* n) { return sys.FadeText(n, 0, 0.2f); },
-                [](const engine::Node& n) { return n.text->color.a; }, 0.0f},
-        EndCase{"FadeImage", [](auto& sys, auto* n) { return sys.FadeImage(n, 0.25f, 0.2f); },
-                [](const engine::Node& n) { return n.sprite->color.a; }, 0.25f},
-        EndCase{"Fill", [](auto& sys, auto* n) { return sys.FillAmount(n, 1, 0.2f); },
-                [](const engine::Node& n) { return n.fill->amount; }, 1.0f},
-        EndCase{"Jump", [](auto& sys, auto* n) { return sys.JumpLocal(n, {100, -40, 0}, 300, 1, 0.2f); },
-                [](const engine::Node& n) { return n.localPosition.y; }, -40.0f},
-        EndCase{"PunchComesBack", [](auto& sys, auto* n) { return sys.PunchScale(n, {0.15f, 0.15f, 0.15f}, 0.2f, 10, 1); },
-                [](const engine::Node& n) { return n.localScale.x; }, 1.0f}),
+    testing::Values(EndCase{"MoveLocalY", [](auto& sys, auto* n) { return sys.MoveLocalY(n, 1.75f, 0.2f); },
+                            [](const engine::Node& n) { return n.localPosition.y; }, 1.75f},
+                    EndCase{"MoveLocalXKeepsY",
+                            [](auto& sys, auto* n) { return sys.MoveLocalX(n, 550, 0.2f); },
+                            [](const engine::Node& n) { return n.localPosition.y; }, 6.0f},
+                    EndCase{"MoveLocal",
+                            [](auto& sys, auto* n) {
+                                return sys.MoveLocal(n, {1, 2, 3}, 0.2f);
+                            },
+                            [](const engine::Node& n) { return n.localPosition.z; }, 3.0f},
+                    EndCase{"Scale", [](auto& sys, auto* n) { return sys.Scale(n, 1.5f, 0.2f); },
+                            [](const engine::Node& n) { return n.localScale.x; }, 1.5f},
+                    EndCase{"FadeText", [](auto& sys, auto* n) { return sys.FadeText(n, 0, 0.2f); },
+                            [](const engine::Node& n) { return n.text->color.a; }, 0.0f},
+                    EndCase{"FadeImage", [](auto& sys, auto* n) { return sys.FadeImage(n, 0.25f, 0.2f); },
+                            [](const engine::Node& n) { return n.sprite->color.a; }, 0.25f},
+                    EndCase{"Fill", [](auto& sys, auto* n) { return sys.FillAmount(n, 1, 0.2f); },
+                            [](const engine::Node& n) { return n.fill->amount; }, 1.0f},
+                    EndCase{"Jump",
+                            [](auto& sys, auto* n) {
+                                return sys.JumpLocal(n, {100, -40, 0}, 300, 1, 0.2f);
+                            },
+                            [](const engine::Node& n) { return n.localPosition.y; }, -40.0f},
+                    EndCase{"PunchComesBack",
+                            [](auto& sys, auto* n) {
+                                return sys.PunchScale(n, {0.15f, 0.15f, 0.15f}, 0.2f, 10, 1);
+                            },
+                            [](const engine::Node& n) { return n.localScale.x; }, 1.0f}),
     CaseName);
 
 class MoverOnStart : public engine::Behaviour {
@@ -128,8 +139,11 @@ TEST_F(Tweens, SequencePlaysStepsInOrderHandingOnLeftoverTime) {
     std::vector<std::string> events;
     node->localScale = {0.01f, 0.01f, 0.01f};
     auto seq = tw.CreateSequence();
-    seq.Append(tw.Scale(node, 1, 0.1f).SetEase(engine::Ease::Linear).OnComplete([&] { events.push_back("up"); }))
-        .Append(tw.PunchScale(node, {0.15f, 0.15f, 0.15f}, 0.1f, 10, 1).OnComplete([&] { events.push_back("punch"); }))
+    seq.Append(
+           tw.Scale(node, 1, 0.1f).SetEase(engine::Ease::Linear).OnComplete([&] { events.push_back("up"); }))
+        .Append(tw.PunchScale(node, {0.15f, 0.15f, 0.15f}, 0.1f, 10, 1).OnComplete([&] {
+            events.push_back("punch");
+        }))
         .AppendCallback([&] { events.push_back("callback"); })
         .SetUnscaled()
         .OnComplete([&] { events.push_back("done"); });
@@ -183,7 +197,8 @@ TEST_F(Tweens, SequenceWhoseNodeIsDestroyedEndsWithoutItsCallbacks) {
 
 TEST_F(Tweens, ValueTweenWithATargetDiesWithIt) {
     float last = -1;
-    tw.Value(0, 100, 1, [&](float v) { last = v; }, node);
+    tw.Value(
+        0, 100, 1, [&](float v) { last = v; }, node);
     engine.Step(0.1f);
     EXPECT_GT(last, 0);
     engine.Destroy(node);

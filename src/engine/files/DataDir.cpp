@@ -25,9 +25,13 @@ std::filesystem::path DataDir::Resolve() {
     return std::filesystem::path(".") / "harnok-data";
 }
 
-std::filesystem::path DataDir::Current() { return Override().empty() ? Resolve() : Override(); }
+std::filesystem::path DataDir::Current() {
+    return Override().empty() ? Resolve() : Override();
+}
 
-void DataDir::Set(std::filesystem::path dir) { Override() = std::move(dir); }
+void DataDir::Set(std::filesystem::path dir) {
+    Override() = std::move(dir);
+}
 
 bool DataDir::Ensure() {
     std::error_code ec;

@@ -81,7 +81,8 @@ bool SceneHarness::Press(std::string_view path) {
     Node* hit = engine_->input().ButtonAt(centre);
     if (hit != node) {
         Node* top = engine_->input().TopmostAt(centre);
-        core::Log::Warn("harness: button '" + p + "' is covered by '" + (top ? top->Path() : "nothing") + "'");
+        core::Log::Warn("harness: button '" + p + "' is covered by '" + (top ? top->Path() : "nothing") +
+                        "'");
         return false;
     }
     PostAt(PointerPhase::Down, centre);

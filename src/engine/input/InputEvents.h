@@ -20,7 +20,7 @@ struct PointerEvent {
 };
 
 struct WheelEvent {
-    Vec2 screen;       // pointer position
+    Vec2 screen;        // pointer position
     float notches = 0;  // positive scrolls the content up (towards its top)
 };
 

@@ -11,7 +11,9 @@ namespace engine {
 
 namespace {
 
-bool TakesInput(const Node& n) { return n.button || n.raycastTarget || n.scroll; }
+bool TakesInput(const Node& n) {
+    return n.button || n.raycastTarget || n.scroll;
+}
 
 Node* ButtonOf(Node* n) {
     for (; n; n = n->parent())
@@ -53,8 +55,12 @@ void InputSystem::Process() {
     processing_.swap(queue_);
     for (const Queued& q : processing_) {
         switch (q.kind) {
-            case Queued::Pointer: HandlePointer(q.pointer); break;
-            case Queued::Wheel: HandleWheel(q.wheel); break;
+            case Queued::Pointer:
+                HandlePointer(q.pointer);
+                break;
+            case Queued::Wheel:
+                HandleWheel(q.wheel);
+                break;
             case Queued::Key:
                 if (q.key.key == Key::Back && q.key.down) backPressed_ = true;
                 break;
@@ -73,7 +79,9 @@ void InputSystem::Unsubscribe(int id) {
     std::erase_if(subscribers_, [id](const Subscriber& s) { return s.id == id; });
 }
 
-void InputSystem::RebuildHitList() { hitList_.Build(engine_.Root(), engine_.camera()); }
+void InputSystem::RebuildHitList() {
+    hitList_.Build(engine_.Root(), engine_.camera());
+}
 
 Node* InputSystem::TopmostAt(Vec2 canvasPoint) {
     RebuildHitList();
@@ -83,9 +91,13 @@ Node* InputSystem::TopmostAt(Vec2 canvasPoint) {
     return nullptr;
 }
 
-Node* InputSystem::ButtonAt(Vec2 canvasPoint) { return ButtonOf(TopmostAt(canvasPoint)); }
+Node* InputSystem::ButtonAt(Vec2 canvasPoint) {
+    return ButtonOf(TopmostAt(canvasPoint));
+}
 
-Node* InputSystem::ScrollViewAt(Vec2 canvasPoint) { return ScrollOf(TopmostAt(canvasPoint)); }
+Node* InputSystem::ScrollViewAt(Vec2 canvasPoint) {
+    return ScrollOf(TopmostAt(canvasPoint));
+}
 
 InputSystem::Touch* InputSystem::FindTouch(int pointerId) {
     for (auto& t : touches_)
@@ -99,7 +111,8 @@ void InputSystem::Emit(void (*pick)(const GestureHandlers&, const TouchEvent&), 
     ids.reserve(subscribers_.size());
     for (const auto& s : subscribers_) ids.push_back(s.id);
     for (int id : ids) {
-        auto it = std::find_if(subscribers_.begin(), subscribers_.end(), [id](const Subscriber& s) { return s.id == id; });
+        auto it = std::find_if(subscribers_.begin(), subscribers_.end(),
+                               [id](const Subscriber& s) { return s.id == id; });
         if (it == subscribers_.end()) continue;
         GestureHandlers handlers = it->handlers;  // the handler may unsubscribe itself
         pick(handlers, event);
@@ -121,8 +134,11 @@ void InputSystem::HandlePointer(const PointerEvent& e) {
             t.blocked = hit != nullptr;
             touches_.push_back(t);
             if (!t.blocked) {
-                Emit([](const GestureHandlers& h, const TouchEvent& ev) { if (h.onTouchStart) h.onTouchStart(ev); },
-                     {e.pointerId, e.screen, e.screen, {0, 0}});
+                Emit(
+                    [](const GestureHandlers& h, const TouchEvent& ev) {
+                        if (h.onTouchStart) h.onTouchStart(ev);
+                    },
+                    {e.pointerId, e.screen, e.screen, {0, 0}});
             }
             return;
         }
@@ -139,7 +155,11 @@ void InputSystem::HandlePointer(const PointerEvent& e) {
                     t->scrolling = true;
                     t->pressed = nullptr;
                 } else if (!t->blocked) {
-                    Emit([](const GestureHandlers& h, const TouchEvent& x) { if (h.onDragStart) h.onDragStart(x); }, ev);
+                    Emit(
+                        [](const GestureHandlers& h, const TouchEvent& x) {
+                            if (h.onDragStart) h.onDragStart(x);
+                        },
+                        ev);
                     return;
                 }
             }
@@ -151,7 +171,11 @@ void InputSystem::HandlePointer(const PointerEvent& e) {
                     ScrollBy(*sv, delta.y / pixelsPerUnit / (scaleY > 0 ? scaleY : 1.0f));
                 }
             } else if (!t->blocked) {
-                Emit([](const GestureHandlers& h, const TouchEvent& x) { if (h.onDragMove) h.onDragMove(x); }, ev);
+                Emit(
+                    [](const GestureHandlers& h, const TouchEvent& x) {
+                        if (h.onDragMove) h.onDragMove(x);
+                    },
+                    ev);
             }
             return;
         }
@@ -163,7 +187,11 @@ void InputSystem::HandlePointer(const PointerEvent& e) {
             std::erase_if(touches_, [&](const Touch& x) { return x.pointerId == e.pointerId; });
             TouchEvent ev{t.pointerId, t.startScreen, e.screen, e.screen - t.lastScreen};
             if (!t.blocked && t.dragging) {
-                Emit([](const GestureHandlers& h, const TouchEvent& x) { if (h.onDragEnd) h.onDragEnd(x); }, ev);
+                Emit(
+                    [](const GestureHandlers& h, const TouchEvent& x) {
+                        if (h.onDragEnd) h.onDragEnd(x);
+                    },
+                    ev);
             }
             if (e.phase == PointerPhase::Up && !t.scrolling) {
                 Node* pressed = t.pressed.Get();

@@ -38,8 +38,8 @@ public:
     void Unsubscribe(int id);
 
     // Hit tests in canvas units against the current scene (the draw list is rebuilt for it).
-    Node* TopmostAt(Vec2 canvasPoint);    // topmost node that takes input
-    Node* ButtonAt(Vec2 canvasPoint);     // its button (itself or nearest ancestor with a Button), if any
+    Node* TopmostAt(Vec2 canvasPoint);  // topmost node that takes input
+    Node* ButtonAt(Vec2 canvasPoint);   // its button (itself or nearest ancestor with a Button), if any
     // Runs the click handler of a button node: interactable, active in the hierarchy, handler found
     // (see FindHandler). Returns false, with one log line for a missing handler, when it does not run.
     bool Click(Node* buttonNode);

@@ -70,6 +70,8 @@ void FramePool::Release(void* memory, std::size_t size) {
     ++s.kept[c];
 }
 
-std::size_t FramePool::LiveFrames() { return State().live; }
+std::size_t FramePool::LiveFrames() {
+    return State().live;
+}
 
 }  // namespace engine

@@ -19,7 +19,9 @@ Routine& Routine::operator=(Routine&& o) noexcept {
     return *this;
 }
 
-void* Routine::promise_type::operator new(std::size_t size) { return FramePool::Allocate(size); }
+void* Routine::promise_type::operator new(std::size_t size) {
+    return FramePool::Allocate(size);
+}
 
 void Routine::promise_type::operator delete(void* memory, std::size_t size) noexcept {
     FramePool::Release(memory, size);

@@ -6,9 +6,13 @@
 
 namespace engine {
 
-RoutineScheduler::RoutineScheduler(const Clock& clock) : clock_(clock) { entries_.reserve(64); }
+RoutineScheduler::RoutineScheduler(const Clock& clock) : clock_(clock) {
+    entries_.reserve(64);
+}
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineHandle RoutineScheduler::Start(const Behaviour* host, std::string_view name, Routine routine) {
     Routine::Handle h = routine.Release();
@@ -182,7 +186,8 @@ void RoutineScheduler::ResumeFrame() {
                 e.baseReal = e.due;
                 e.baseScaled = scaled;
                 break;
-            default: return false;
+            default:
+                return false;
         }
         e.lastResumeFrame = frame;
         return true;

@@ -25,12 +25,24 @@ float Sample(const std::vector<AnimKey>& keys, float t) {
 
 void SetProperty(Node& n, AnimProperty p, float v) {
     switch (p) {
-        case AnimProperty::PositionX: n.localPosition.x = v; break;
-        case AnimProperty::PositionY: n.localPosition.y = v; break;
-        case AnimProperty::ScaleX: n.localScale.x = v; break;
-        case AnimProperty::ScaleY: n.localScale.y = v; break;
-        case AnimProperty::Rotation: n.SetLocalAngle(v); break;
-        case AnimProperty::Alpha: n.alpha = v; break;
+        case AnimProperty::PositionX:
+            n.localPosition.x = v;
+            break;
+        case AnimProperty::PositionY:
+            n.localPosition.y = v;
+            break;
+        case AnimProperty::ScaleX:
+            n.localScale.x = v;
+            break;
+        case AnimProperty::ScaleY:
+            n.localScale.y = v;
+            break;
+        case AnimProperty::Rotation:
+            n.SetLocalAngle(v);
+            break;
+        case AnimProperty::Alpha:
+            n.alpha = v;
+            break;
         case AnimProperty::SpriteAlpha:
             if (n.sprite) n.sprite->color.a = v;
             break;
@@ -73,8 +85,10 @@ void AdvanceAnimators(Node& root, float dt) {
         Animator& a = *root.animator;
         if (const AnimState* s = a.Find(a.current)) {
             a.time += dt;
-            if (s->loop && s->length > 0) a.time = std::fmod(a.time, s->length);
-            else if (a.time > s->length) a.time = s->length;
+            if (s->loop && s->length > 0)
+                a.time = std::fmod(a.time, s->length);
+            else if (a.time > s->length)
+                a.time = s->length;
             ApplyAnimator(root);
         }
     }

@@ -25,7 +25,9 @@ bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && node_ && node_->activeInHierarchy();
 }
 
-RoutineHandle Behaviour::StartCoroutine(Routine routine) { return StartCoroutine({}, std::move(routine)); }
+RoutineHandle Behaviour::StartCoroutine(Routine routine) {
+    return StartCoroutine({}, std::move(routine));
+}
 
 RoutineHandle Behaviour::StartCoroutine(std::string_view name, Routine routine) {
     if (!node_ || !node_->engine() || destroyed_ || !node_->activeInHierarchy()) {

@@ -4,12 +4,15 @@
 
 namespace engine {
 
-Camera::Camera() { SetScreenSize(750, 1136); }
+Camera::Camera() {
+    SetScreenSize(750, 1136);
+}
 
 void Camera::SetScreenSize(int widthPixels, int heightPixels) {
     screenW_ = std::max(1, widthPixels);
     screenH_ = std::max(1, heightPixels);
-    scale_ = std::min(static_cast<float>(screenW_) / kCanvasWidth, static_cast<float>(screenH_) / kCanvasHeight);
+    scale_ =
+        std::min(static_cast<float>(screenW_) / kCanvasWidth, static_cast<float>(screenH_) / kCanvasHeight);
     float w = kCanvasWidth * scale_, h = kCanvasHeight * scale_;
     viewport_ = {(static_cast<float>(screenW_) - w) * 0.5f, (static_cast<float>(screenH_) - h) * 0.5f, w, h};
 }
@@ -35,7 +38,11 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 Affine2 Camera::WorldToCanvasMatrix() const {
-    return {kCanvasUnitsPerWorldUnit, 0, 0, kCanvasUnitsPerWorldUnit, -position.x * kCanvasUnitsPerWorldUnit,
+    return {kCanvasUnitsPerWorldUnit,
+            0,
+            0,
+            kCanvasUnitsPerWorldUnit,
+            -position.x * kCanvasUnitsPerWorldUnit,
             -position.y * kCanvasUnitsPerWorldUnit};
 }
 

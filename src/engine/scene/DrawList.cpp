@@ -19,12 +19,13 @@ void DrawList::Build(const Node& root, const Camera& camera) {
     });
 }
 
-void DrawList::Walk(const Node& node, const Affine2& parentToCanvas, const Affine2& worldToCanvas, float alpha,
-                    bool parentWorld, bool clipped, const Rect& clip, int order) {
+void DrawList::Walk(const Node& node, const Affine2& parentToCanvas, const Affine2& worldToCanvas,
+                    float alpha, bool parentWorld, bool clipped, const Rect& clip, int order) {
     if (!node.activeSelf()) return;
     bool world = node.layer == RenderLayer::Inherit ? parentWorld : node.layer == RenderLayer::World;
     // A node that changes layer starts its layer's space: the canvas itself, or the camera's world.
-    Affine2 base = world == parentWorld && node.parent() ? parentToCanvas : (world ? worldToCanvas : Affine2{});
+    Affine2 base =
+        world == parentWorld && node.parent() ? parentToCanvas : (world ? worldToCanvas : Affine2{});
     if (!node.parent()) base = world ? worldToCanvas : Affine2{};
     DrawItem item;
     item.node = &node;
@@ -46,7 +47,8 @@ void DrawList::Walk(const Node& node, const Affine2& parentToCanvas, const Affin
     Affine2 toCanvas = item.toCanvas;
     float a = item.alpha;
     int o = item.sortingOrder;
-    for (const auto& c : node.children()) Walk(*c, toCanvas, worldToCanvas, a, world, childClipped, childClip, o);
+    for (const auto& c : node.children())
+        Walk(*c, toCanvas, worldToCanvas, a, world, childClipped, childClip, o);
 }
 
 const DrawItem* DrawList::Find(const Node* node) const {

@@ -15,12 +15,12 @@ class Node;
 
 struct DrawItem {
     const Node* node = nullptr;
-    Affine2 toCanvas;     // node-local units to canvas units (includes 100 per world unit on the world layer)
-    float alpha = 1;      // product of the group alphas of the node and its ancestors
-    bool clipped = false; // when set, draw and hit only inside `clip`
-    Rect clip;            // canvas units, axis-aligned (the masks' rectangles, intersected)
-    int sortingOrder = 0; // effective order
-    bool world = false;   // on the world layer
+    Affine2 toCanvas;  // node-local units to canvas units (includes 100 per world unit on the world layer)
+    float alpha = 1;   // product of the group alphas of the node and its ancestors
+    bool clipped = false;  // when set, draw and hit only inside `clip`
+    Rect clip;             // canvas units, axis-aligned (the masks' rectangles, intersected)
+    int sortingOrder = 0;  // effective order
+    bool world = false;    // on the world layer
 };
 
 class DrawList {

@@ -39,7 +39,8 @@ Node* Node::CreateChild(std::string childName) {
 }
 
 std::unique_ptr<Node> Node::DetachChild(Node* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
@@ -166,7 +167,8 @@ Vec3 Node::position() const {
 
 void Node::SetPosition(Vec3 layerPosition) {
     Vec2 local = layerPosition.XY();
-    if (parent_ && parent_->EffectiveLayer() == EffectiveLayer()) local = parent_->LayerMatrix().Inverse().Apply(local);
+    if (parent_ && parent_->EffectiveLayer() == EffectiveLayer())
+        local = parent_->LayerMatrix().Inverse().Apply(local);
     localPosition = {local.x, local.y, layerPosition.z};
 }
 

@@ -77,8 +77,8 @@ public:
     void SetPosition(Vec3 layerPosition);
 
     // --- Rectangle (RectTransform-like): where the visual parts draw and where input hits ---
-    Vec2 size;                 // zero: no rectangle (nothing drawn, never hit)
-    Vec2 pivot{0.5f, 0.5f};    // 0..1 in the rectangle, the local origin
+    Vec2 size;               // zero: no rectangle (nothing drawn, never hit)
+    Vec2 pivot{0.5f, 0.5f};  // 0..1 in the rectangle, the local origin
     Rect LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
 
     // --- Drawing order and layer ---

@@ -80,7 +80,7 @@ struct Button {
     std::string onClick;  // handler name, e.g. "TouchClose"
     int argument = 0;     // passed to handlers that take an int (tab index, row index)
     bool interactable = true;
-    std::string target;   // optional node path of the behaviour owning the handler (from the scene root)
+    std::string target;  // optional node path of the behaviour owning the handler (from the scene root)
 };
 
 // One animated property of one node of an animator state.
@@ -110,7 +110,7 @@ struct Animator {
     std::vector<AnimState> states;
     std::string current;  // name of the playing state, empty when none
     bool enabled = true;
-    float time = 0;       // seconds into the current state
+    float time = 0;  // seconds into the current state
     const AnimState* Find(const std::string& name) const {
         for (const auto& s : states)
             if (s.name == name) return &s;

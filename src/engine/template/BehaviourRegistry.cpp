@@ -4,9 +4,13 @@
 
 namespace engine {
 
-void BehaviourRegistry::Add(std::string name, Factory factory) { factories_[std::move(name)] = std::move(factory); }
+void BehaviourRegistry::Add(std::string name, Factory factory) {
+    factories_[std::move(name)] = std::move(factory);
+}
 
-bool BehaviourRegistry::Contains(std::string_view name) const { return factories_.count(std::string(name)) > 0; }
+bool BehaviourRegistry::Contains(std::string_view name) const {
+    return factories_.count(std::string(name)) > 0;
+}
 
 std::unique_ptr<Behaviour> BehaviourRegistry::Create(std::string_view name) const {
     auto it = factories_.find(std::string(name));

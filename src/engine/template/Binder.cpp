@@ -102,35 +102,44 @@ const json* Binder::ValueOf(std::string_view field) const {
 
 void Binder::BindValue(std::string_view field, float& out) {
     if (const json* v = ValueOf(field)) {
-        if (v->is_number()) out = v->get<float>();
-        else Fail(std::string(field) + ": expected a number");
+        if (v->is_number())
+            out = v->get<float>();
+        else
+            Fail(std::string(field) + ": expected a number");
     }
 }
 
 void Binder::BindValue(std::string_view field, int& out) {
     if (const json* v = ValueOf(field)) {
-        if (v->is_number_integer()) out = v->get<int>();
-        else Fail(std::string(field) + ": expected an integer");
+        if (v->is_number_integer())
+            out = v->get<int>();
+        else
+            Fail(std::string(field) + ": expected an integer");
     }
 }
 
 void Binder::BindValue(std::string_view field, bool& out) {
     if (const json* v = ValueOf(field)) {
-        if (v->is_boolean()) out = v->get<bool>();
-        else Fail(std::string(field) + ": expected true or false");
+        if (v->is_boolean())
+            out = v->get<bool>();
+        else
+            Fail(std::string(field) + ": expected true or false");
     }
 }
 
 void Binder::BindValue(std::string_view field, std::string& out) {
     if (const json* v = ValueOf(field)) {
-        if (v->is_string()) out = v->get<std::string>();
-        else Fail(std::string(field) + ": expected a string");
+        if (v->is_string())
+            out = v->get<std::string>();
+        else
+            Fail(std::string(field) + ": expected a string");
     }
 }
 
 void Binder::BindValue(std::string_view field, Vec3& out) {
     if (const json* v = ValueOf(field)) {
-        if (v->is_array() && (v->size() == 2 || v->size() == 3) && (*v)[0].is_number() && (*v)[1].is_number()) {
+        if (v->is_array() && (v->size() == 2 || v->size() == 3) && (*v)[0].is_number() &&
+            (*v)[1].is_number()) {
             out = {(*v)[0].get<float>(), (*v)[1].get<float>(), v->size() == 3 ? (*v)[2].get<float>() : 0.0f};
         } else {
             Fail(std::string(field) + ": expected [x, y] or [x, y, z]");
@@ -141,8 +150,10 @@ void Binder::BindValue(std::string_view field, Vec3& out) {
 void Binder::BindValue(std::string_view field, Color& out) {
     if (const json* v = ValueOf(field)) {
         auto c = v->is_string() ? Color::Parse(v->get<std::string>()) : std::nullopt;
-        if (c) out = *c;
-        else Fail(std::string(field) + ": expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+        if (c)
+            out = *c;
+        else
+            Fail(std::string(field) + ": expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
     }
 }
 
@@ -152,8 +163,10 @@ void Binder::BindValue(std::string_view field, std::vector<float>& out) {
         if (v->is_array())
             for (const auto& e : *v)
                 if (e.is_number()) list.push_back(e.get<float>());
-        if (!v->is_array() || list.size() != v->size()) Fail(std::string(field) + ": expected a list of numbers");
-        else out = std::move(list);
+        if (!v->is_array() || list.size() != v->size())
+            Fail(std::string(field) + ": expected a list of numbers");
+        else
+            out = std::move(list);
     }
 }
 
@@ -163,8 +176,10 @@ void Binder::BindValue(std::string_view field, std::vector<int>& out) {
         if (v->is_array())
             for (const auto& e : *v)
                 if (e.is_number_integer()) list.push_back(e.get<int>());
-        if (!v->is_array() || list.size() != v->size()) Fail(std::string(field) + ": expected a list of integers");
-        else out = std::move(list);
+        if (!v->is_array() || list.size() != v->size())
+            Fail(std::string(field) + ": expected a list of integers");
+        else
+            out = std::move(list);
     }
 }
 

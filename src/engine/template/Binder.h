@@ -23,8 +23,8 @@ const nlohmann::json* SpecValues(const nlohmann::json& behaviourEntry);
 
 class Binder {
 public:
-    Binder(Node& behaviourNode, Node& templateRoot, const nlohmann::json* fields, const nlohmann::json* values,
-           std::string templatePath, std::string className);
+    Binder(Node& behaviourNode, Node& templateRoot, const nlohmann::json* fields,
+           const nlohmann::json* values, std::string templatePath, std::string className);
 
     void BindNode(std::string_view field, Node*& out);
     void BindNodes(std::string_view field, std::vector<Node*>& out);

@@ -130,23 +130,25 @@ void ReadEnum(const json& obj, const char* key, E& out, const std::pair<const ch
     ctx.Warn(where + ": unknown \"" + key + "\" " + it->dump() + "; ignored");
 }
 
-constexpr std::pair<const char*, ShapeKind> kShapeKinds[] = {
-    {"rect", ShapeKind::Rect}, {"roundedRect", ShapeKind::RoundedRect}, {"circle", ShapeKind::Circle},
-    {"ellipse", ShapeKind::Ellipse}};
-constexpr std::pair<const char*, GradientDirection> kDirections[] = {{"vertical", GradientDirection::Vertical},
-                                                                     {"horizontal", GradientDirection::Horizontal}};
-constexpr std::pair<const char*, HAlign> kHAligns[] = {{"left", HAlign::Left}, {"center", HAlign::Center},
-                                                       {"right", HAlign::Right}};
-constexpr std::pair<const char*, VAlign> kVAligns[] = {{"top", VAlign::Top}, {"middle", VAlign::Middle},
-                                                       {"bottom", VAlign::Bottom}};
-constexpr std::pair<const char*, FillMethod> kFillMethods[] = {
-    {"horizontal", FillMethod::Horizontal}, {"vertical", FillMethod::Vertical}, {"radial", FillMethod::Radial}};
-constexpr std::pair<const char*, RenderLayer> kLayers[] = {{"ui", RenderLayer::UI}, {"world", RenderLayer::World},
-                                                           {"inherit", RenderLayer::Inherit}};
+constexpr std::pair<const char*, ShapeKind> kShapeKinds[] = {{"rect", ShapeKind::Rect},
+                                                             {"roundedRect", ShapeKind::RoundedRect},
+                                                             {"circle", ShapeKind::Circle},
+                                                             {"ellipse", ShapeKind::Ellipse}};
+constexpr std::pair<const char*, GradientDirection> kDirections[] = {
+    {"vertical", GradientDirection::Vertical}, {"horizontal", GradientDirection::Horizontal}};
+constexpr std::pair<const char*, HAlign> kHAligns[] = {
+    {"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}};
+constexpr std::pair<const char*, VAlign> kVAligns[] = {
+    {"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}};
+constexpr std::pair<const char*, FillMethod> kFillMethods[] = {{"horizontal", FillMethod::Horizontal},
+                                                               {"vertical", FillMethod::Vertical},
+                                                               {"radial", FillMethod::Radial}};
+constexpr std::pair<const char*, RenderLayer> kLayers[] = {
+    {"ui", RenderLayer::UI}, {"world", RenderLayer::World}, {"inherit", RenderLayer::Inherit}};
 constexpr std::pair<const char*, AnimProperty> kProperties[] = {
-    {"positionX", AnimProperty::PositionX}, {"positionY", AnimProperty::PositionY},
-    {"scaleX", AnimProperty::ScaleX},       {"scaleY", AnimProperty::ScaleY},
-    {"rotation", AnimProperty::Rotation},   {"alpha", AnimProperty::Alpha},
+    {"positionX", AnimProperty::PositionX},    {"positionY", AnimProperty::PositionY},
+    {"scaleX", AnimProperty::ScaleX},          {"scaleY", AnimProperty::ScaleY},
+    {"rotation", AnimProperty::Rotation},      {"alpha", AnimProperty::Alpha},
     {"spriteAlpha", AnimProperty::SpriteAlpha}};
 
 // --- Parts --------------------------------------------------------------------------------------
@@ -284,7 +286,9 @@ bool TemplateLoader::Exists(std::string_view resourcePath) const {
     return impl_->memory.count(key) || Files::Exists(Assets::Find(key + ".json"));
 }
 
-void TemplateLoader::ClearCache() { impl_->cache.clear(); }
+void TemplateLoader::ClearCache() {
+    impl_->cache.clear();
+}
 
 namespace {
 
@@ -319,10 +323,11 @@ std::unique_ptr<Node> BuildNode(TemplateLoader::Impl& impl, const Doc& doc, cons
 
 // Fields a node may carry, for the warning about misspelt keys.
 bool IsKnownKey(const std::string& k) {
-    static const char* keys[] = {"name", "active", "position", "scale", "rotation", "size", "pivot", "layer",
-                                 "sortingOrder", "alpha", "raycastTarget", "clip", "sprite", "shape", "text",
-                                 "fill", "button", "onClick", "animator", "scroll", "behaviours", "children",
-                                 "template", "comment"};
+    static const char* keys[] = {"name",          "active",   "position", "scale",        "rotation",
+                                 "size",          "pivot",    "layer",    "sortingOrder", "alpha",
+                                 "raycastTarget", "clip",     "sprite",   "shape",        "text",
+                                 "fill",          "button",   "onClick",  "animator",     "scroll",
+                                 "behaviours",    "children", "template", "comment"};
     for (const char* key : keys)
         if (k == key) return true;
     return false;
@@ -339,8 +344,10 @@ void ApplyNode(TemplateLoader::Impl& impl, const Doc& doc, const json& j, Node& 
     if (auto it = j.find("scale"); it != j.end() && !ReadVec(*it, n.localScale, 1))
         ctx.Warn(where + ": bad value for \"scale\"; ignored");
     if (auto it = j.find("rotation"); it != j.end()) {
-        if (it->is_number()) n.SetLocalAngle(it->get<float>());
-        else ctx.Warn(where + ": bad value for \"rotation\"; ignored");
+        if (it->is_number())
+            n.SetLocalAngle(it->get<float>());
+        else
+            ctx.Warn(where + ": bad value for \"rotation\"; ignored");
     }
     Read(j, "size", n.size, ctx, where);
     Read(j, "pivot", n.pivot, ctx, where);
@@ -365,7 +372,8 @@ void ApplyNode(TemplateLoader::Impl& impl, const Doc& doc, const json& j, Node& 
                 return;
             }
             bool enabled = true;
-            if (auto en = entry.find("enabled"); en != entry.end() && en->is_boolean()) enabled = en->get<bool>();
+            if (auto en = entry.find("enabled"); en != entry.end() && en->is_boolean())
+                enabled = en->get<bool>();
             Behaviour* raw = TemplateBuild::AddBehaviour(n, std::move(b), cls, Doc(doc, &entry), enabled);
             ctx.binds.push_back({raw, &entry});
         }

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-int64_t Clock::ToMicros(double seconds) { return static_cast<int64_t>(std::llround(seconds * kMicrosPerSecond)); }
+int64_t Clock::ToMicros(double seconds) {
+    return static_cast<int64_t>(std::llround(seconds * kMicrosPerSecond));
+}
 
 void Clock::Advance(double dt) {
     if (!(dt > 0)) dt = 0;

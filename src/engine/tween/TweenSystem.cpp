@@ -12,17 +12,33 @@ namespace engine {
 
 namespace {
 enum Kind : int {
-    kMoveLocal, kMoveLocalX, kMoveLocalY, kMoveLocalZ, kMove, kMoveX, kMoveY, kScale, kRotate, kPunchScale,
-    kPunchPosition, kJump, kFadeText, kFadeImage, kFadeGroup, kFill, kValue, kInterval
+    kMoveLocal,
+    kMoveLocalX,
+    kMoveLocalY,
+    kMoveLocalZ,
+    kMove,
+    kMoveX,
+    kMoveY,
+    kScale,
+    kRotate,
+    kPunchScale,
+    kPunchPosition,
+    kJump,
+    kFadeText,
+    kFadeImage,
+    kFadeGroup,
+    kFill,
+    kValue,
+    kInterval
 };
 }  // namespace
 
 struct TweenSystem::Data {
     Node* target = nullptr;
     int kind = kValue;
-    Vec3 from, to;   // captured start and end values
-    float power = 0; // jump height, punch elasticity
-    int count = 1;   // jumps, punch vibrato
+    Vec3 from, to;    // captured start and end values
+    float power = 0;  // jump height, punch elasticity
+    int count = 1;    // jumps, punch vibrato
     int64_t duration = 0, delay = 0, elapsed = 0;
     Ease ease = kDefaultEase;
     int loops = 1, loopsDone = 0;
@@ -58,7 +74,9 @@ struct SequenceState {
 
 // --- Making ----------------------------------------------------------------------------------------
 
-TweenSystem::TweenSystem() { tweens_.reserve(64); }
+TweenSystem::TweenSystem() {
+    tweens_.reserve(64);
+}
 TweenSystem::~TweenSystem() = default;
 
 Tween TweenSystem::Make(Node* node, int kind, float duration, Vec3 to) {
@@ -84,20 +102,45 @@ Tween TweenSystem::Make(Node* node, int kind, float duration, Vec3 to) {
     return Tween(this, slot, gen);
 }
 
-
-Tween TweenSystem::MoveLocal(Node* node, Vec3 to, float duration) { return Make(node, kMoveLocal, duration, to); }
-Tween TweenSystem::MoveLocalX(Node* node, float to, float duration) { return Make(node, kMoveLocalX, duration, {to, 0, 0}); }
-Tween TweenSystem::MoveLocalY(Node* node, float to, float duration) { return Make(node, kMoveLocalY, duration, {to, 0, 0}); }
-Tween TweenSystem::MoveLocalZ(Node* node, float to, float duration) { return Make(node, kMoveLocalZ, duration, {to, 0, 0}); }
-Tween TweenSystem::Move(Node* node, Vec3 to, float duration) { return Make(node, kMove, duration, to); }
-Tween TweenSystem::MoveX(Node* node, float to, float duration) { return Make(node, kMoveX, duration, {to, 0, 0}); }
-Tween TweenSystem::MoveY(Node* node, float to, float duration) { return Make(node, kMoveY, duration, {to, 0, 0}); }
-Tween TweenSystem::Scale(Node* node, Vec3 to, float duration) { return Make(node, kScale, duration, to); }
-Tween TweenSystem::Rotate(Node* node, float toDegrees, float duration) { return Make(node, kRotate, duration, {toDegrees, 0, 0}); }
-Tween TweenSystem::FadeText(Node* node, float toAlpha, float duration) { return Make(node, kFadeText, duration, {toAlpha, 0, 0}); }
-Tween TweenSystem::FadeImage(Node* node, float toAlpha, float duration) { return Make(node, kFadeImage, duration, {toAlpha, 0, 0}); }
-Tween TweenSystem::FadeGroup(Node* node, float toAlpha, float duration) { return Make(node, kFadeGroup, duration, {toAlpha, 0, 0}); }
-Tween TweenSystem::FillAmount(Node* node, float to, float duration) { return Make(node, kFill, duration, {to, 0, 0}); }
+Tween TweenSystem::MoveLocal(Node* node, Vec3 to, float duration) {
+    return Make(node, kMoveLocal, duration, to);
+}
+Tween TweenSystem::MoveLocalX(Node* node, float to, float duration) {
+    return Make(node, kMoveLocalX, duration, {to, 0, 0});
+}
+Tween TweenSystem::MoveLocalY(Node* node, float to, float duration) {
+    return Make(node, kMoveLocalY, duration, {to, 0, 0});
+}
+Tween TweenSystem::MoveLocalZ(Node* node, float to, float duration) {
+    return Make(node, kMoveLocalZ, duration, {to, 0, 0});
+}
+Tween TweenSystem::Move(Node* node, Vec3 to, float duration) {
+    return Make(node, kMove, duration, to);
+}
+Tween TweenSystem::MoveX(Node* node, float to, float duration) {
+    return Make(node, kMoveX, duration, {to, 0, 0});
+}
+Tween TweenSystem::MoveY(Node* node, float to, float duration) {
+    return Make(node, kMoveY, duration, {to, 0, 0});
+}
+Tween TweenSystem::Scale(Node* node, Vec3 to, float duration) {
+    return Make(node, kScale, duration, to);
+}
+Tween TweenSystem::Rotate(Node* node, float toDegrees, float duration) {
+    return Make(node, kRotate, duration, {toDegrees, 0, 0});
+}
+Tween TweenSystem::FadeText(Node* node, float toAlpha, float duration) {
+    return Make(node, kFadeText, duration, {toAlpha, 0, 0});
+}
+Tween TweenSystem::FadeImage(Node* node, float toAlpha, float duration) {
+    return Make(node, kFadeImage, duration, {toAlpha, 0, 0});
+}
+Tween TweenSystem::FadeGroup(Node* node, float toAlpha, float duration) {
+    return Make(node, kFadeGroup, duration, {toAlpha, 0, 0});
+}
+Tween TweenSystem::FillAmount(Node* node, float to, float duration) {
+    return Make(node, kFill, duration, {to, 0, 0});
+}
 
 Tween TweenSystem::PunchScale(Node* node, Vec3 punch, float duration, int vibrato, float elasticity) {
     Tween t = Make(node, kPunchScale, duration, punch);
@@ -123,7 +166,8 @@ Tween TweenSystem::JumpLocal(Node* node, Vec3 to, float power, int jumps, float 
     return t;
 }
 
-Tween TweenSystem::Value(float from, float to, float duration, std::function<void(float)> setter, Node* target) {
+Tween TweenSystem::Value(float from, float to, float duration, std::function<void(float)> setter,
+                         Node* target) {
     Tween t = Make(target, kValue, duration);
     Data& d = tweens_[t.slot_];
     d.from = {from, 0, 0};
@@ -143,7 +187,9 @@ const TweenSystem::Data* TweenSystem::Get(uint32_t slot, uint32_t generation) co
     return const_cast<TweenSystem*>(this)->Get(slot, generation);
 }
 
-size_t TweenSystem::PlayingCount() const { return live_; }
+size_t TweenSystem::PlayingCount() const {
+    return live_;
+}
 
 // --- Handles ---------------------------------------------------------------------------------------
 
@@ -156,7 +202,8 @@ Tween& Tween::SetEase(Ease ease) {
     return *this;
 }
 Tween& Tween::SetDelay(float seconds) {
-    if (auto* d = system_ ? system_->Get(slot_, generation_) : nullptr) d->delay = Clock::ToMicros(std::max(0.0f, seconds));
+    if (auto* d = system_ ? system_->Get(slot_, generation_) : nullptr)
+        d->delay = Clock::ToMicros(std::max(0.0f, seconds));
     return *this;
 }
 Tween& Tween::SetUnscaled(bool unscaled) {
@@ -173,7 +220,9 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 void Tween::Kill(bool complete) {
     if (system_) system_->Kill(slot_, generation_, complete);
 }
-bool Tween::IsActive() const { return system_ && system_->Get(slot_, generation_) != nullptr; }
+bool Tween::IsActive() const {
+    return system_ && system_->Get(slot_, generation_) != nullptr;
+}
 
 // --- Advancing -------------------------------------------------------------------------------------
 
@@ -182,25 +231,50 @@ void TweenSystem::Capture(Data& d) {
     Node* n = d.target;
     if (!n) return;
     switch (d.kind) {
-        case kMoveLocal: case kMoveLocalX: case kMoveLocalY: case kMoveLocalZ: case kJump: case kPunchPosition:
+        case kMoveLocal:
+        case kMoveLocalX:
+        case kMoveLocalY:
+        case kMoveLocalZ:
+        case kJump:
+        case kPunchPosition:
             d.from = n->localPosition;
             break;
-        case kMove: case kMoveX: case kMoveY: d.from = n->position(); break;
-        case kScale: case kPunchScale: d.from = n->localScale; break;
-        case kRotate: d.from = {n->LocalAngle(), 0, 0}; break;
-        case kFadeText: d.from = {n->text ? n->text->color.a : 1.0f, 0, 0}; break;
+        case kMove:
+        case kMoveX:
+        case kMoveY:
+            d.from = n->position();
+            break;
+        case kScale:
+        case kPunchScale:
+            d.from = n->localScale;
+            break;
+        case kRotate:
+            d.from = {n->LocalAngle(), 0, 0};
+            break;
+        case kFadeText:
+            d.from = {n->text ? n->text->color.a : 1.0f, 0, 0};
+            break;
         case kFadeImage:
             d.from = {n->sprite ? n->sprite->color.a : n->shape ? n->shape->fill.a : 1.0f, 0, 0};
             break;
-        case kFadeGroup: d.from = {n->alpha, 0, 0}; break;
-        case kFill: d.from = {n->fill ? n->fill->amount : 1.0f, 0, 0}; break;
-        default: break;
+        case kFadeGroup:
+            d.from = {n->alpha, 0, 0};
+            break;
+        case kFill:
+            d.from = {n->fill ? n->fill->amount : 1.0f, 0, 0};
+            break;
+        default:
+            break;
     }
 }
 
 namespace {
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
+}
 
 // Punch shape: `vibrato` full oscillations that decay to zero at the end; swings back past the start
 // value scaled by the elasticity.
@@ -218,22 +292,46 @@ void TweenSystem::Apply(Data& d, float t) {
         case kValue:
             if (d.setter) d.setter(Lerp(d.from.x, d.to.x, e));
             return;
-        case kInterval: return;
-        default: break;
+        case kInterval:
+            return;
+        default:
+            break;
     }
     if (!n) return;
     switch (d.kind) {
-        case kMoveLocal: n->localPosition = Lerp(d.from, d.to, e); break;
-        case kMoveLocalX: n->localPosition.x = Lerp(d.from.x, d.to.x, e); break;
-        case kMoveLocalY: n->localPosition.y = Lerp(d.from.y, d.to.x, e); break;
-        case kMoveLocalZ: n->localPosition.z = Lerp(d.from.z, d.to.x, e); break;
-        case kMove: n->SetPosition(Lerp(d.from, d.to, e)); break;
-        case kMoveX: n->SetPosition({Lerp(d.from.x, d.to.x, e), n->position().y, n->localPosition.z}); break;
-        case kMoveY: n->SetPosition({n->position().x, Lerp(d.from.y, d.to.x, e), n->localPosition.z}); break;
-        case kScale: n->localScale = Lerp(d.from, d.to, e); break;
-        case kRotate: n->SetLocalAngle(Lerp(d.from.x, d.to.x, e)); break;
-        case kPunchScale: n->localScale = d.from + d.to * PunchWave(t, d.count, d.power); break;
-        case kPunchPosition: n->localPosition = d.from + d.to * PunchWave(t, d.count, d.power); break;
+        case kMoveLocal:
+            n->localPosition = Lerp(d.from, d.to, e);
+            break;
+        case kMoveLocalX:
+            n->localPosition.x = Lerp(d.from.x, d.to.x, e);
+            break;
+        case kMoveLocalY:
+            n->localPosition.y = Lerp(d.from.y, d.to.x, e);
+            break;
+        case kMoveLocalZ:
+            n->localPosition.z = Lerp(d.from.z, d.to.x, e);
+            break;
+        case kMove:
+            n->SetPosition(Lerp(d.from, d.to, e));
+            break;
+        case kMoveX:
+            n->SetPosition({Lerp(d.from.x, d.to.x, e), n->position().y, n->localPosition.z});
+            break;
+        case kMoveY:
+            n->SetPosition({n->position().x, Lerp(d.from.y, d.to.x, e), n->localPosition.z});
+            break;
+        case kScale:
+            n->localScale = Lerp(d.from, d.to, e);
+            break;
+        case kRotate:
+            n->SetLocalAngle(Lerp(d.from.x, d.to.x, e));
+            break;
+        case kPunchScale:
+            n->localScale = d.from + d.to * PunchWave(t, d.count, d.power);
+            break;
+        case kPunchPosition:
+            n->localPosition = d.from + d.to * PunchWave(t, d.count, d.power);
+            break;
         case kJump: {
             Vec3 p = Lerp(d.from, d.to, e);
             float per = t * static_cast<float>(d.count);
@@ -247,14 +345,19 @@ void TweenSystem::Apply(Data& d, float t) {
             if (n->text) n->text->color.a = Lerp(d.from.x, d.to.x, e);
             break;
         case kFadeImage:
-            if (n->sprite) n->sprite->color.a = Lerp(d.from.x, d.to.x, e);
-            else if (n->shape) n->shape->fill.a = Lerp(d.from.x, d.to.x, e);
+            if (n->sprite)
+                n->sprite->color.a = Lerp(d.from.x, d.to.x, e);
+            else if (n->shape)
+                n->shape->fill.a = Lerp(d.from.x, d.to.x, e);
             break;
-        case kFadeGroup: n->alpha = Lerp(d.from.x, d.to.x, e); break;
+        case kFadeGroup:
+            n->alpha = Lerp(d.from.x, d.to.x, e);
+            break;
         case kFill:
             if (n->fill) n->fill->amount = Lerp(d.from.x, d.to.x, e);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -387,10 +490,13 @@ void Sequence::Kill() {
     if (!state_ || state_->killed) return;
     state_->killed = true;
     for (size_t i = state_->next; i < state_->steps.size(); ++i)
-        if (state_->steps[i].isTween) system_->Kill(state_->steps[i].slot, state_->steps[i].generation, false);
+        if (state_->steps[i].isTween)
+            system_->Kill(state_->steps[i].slot, state_->steps[i].generation, false);
 }
 
-bool Sequence::IsActive() const { return state_ && !state_->killed && state_->next < state_->steps.size(); }
+bool Sequence::IsActive() const {
+    return state_ && !state_->killed && state_->next < state_->steps.size();
+}
 
 // --- The stage -------------------------------------------------------------------------------------
 
@@ -426,7 +532,7 @@ void TweenSystem::Update(int64_t scaledMicros, int64_t realMicros, uint64_t fram
                     continue;
                 }
                 Data* d = Get(step.slot, step.generation);
-                if (!d) continue;  // killed (its node went)
+                if (!d) continue;                // killed (its node went)
                 if (d->createdFrame >= frame) {  // made this frame: starts on the next
                     allDone = false;
                     continue;

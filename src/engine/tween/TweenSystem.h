@@ -50,7 +50,8 @@ public:
     // --- Anything ---
     // Calls `setter` with the eased value each frame; with a `target` it ends silently when that node
     // is destroyed, like the tweens above.
-    Tween Value(float from, float to, float duration, std::function<void(float)> setter, Node* target = nullptr);
+    Tween Value(float from, float to, float duration, std::function<void(float)> setter,
+                Node* target = nullptr);
 
     Sequence CreateSequence();
 
