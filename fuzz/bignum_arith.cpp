@@ -24,7 +24,7 @@ T_BigInteger Decode(const uint8_t*& p, std::size_t& size) {
     --size;
     const std::size_t words = std::min<std::size_t>(header % 71, size / 4);
     std::vector<uint32_t> w(words);
-    std::memcpy(w.data(), p, words * 4);
+    if (words > 0) std::memcpy(w.data(), p, words * 4);
     p += words * 4;
     size -= words * 4;
     T_BigInteger v{std::span<const uint32_t>(w)};

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             }
             default: {
                 std::vector<uint32_t> words(size / 4);
-                std::memcpy(words.data(), data, words.size() * 4);
+                if (!words.empty()) std::memcpy(words.data(), data, words.size() * 4);
                 const T_BigInteger v{std::span<const uint32_t>(words)};
                 CheckWellFormed(v);
                 CheckRoundTrip(v, 36);

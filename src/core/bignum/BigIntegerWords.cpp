@@ -53,6 +53,32 @@ inline uint64_t DivWide(uint64_t hi, uint64_t lo, uint64_t d, uint64_t* r) noexc
 #endif
 }
 
+// Reciprocal of a normalised divisor (high bit set): floor((2^128 - 1) / d) - 2^64.
+inline uint64_t Reciprocal(uint64_t d) noexcept {
+    uint64_t r;
+    return DivWide(~d, ~uint64_t{0}, d, &r);
+}
+
+// (hi:lo) / d for hi < d, d normalised, v = Reciprocal(d): two multiplications in place of a divide
+// instruction (Moller and Granlund, "Improved division by invariant integers").
+inline uint64_t DivPreinv(uint64_t hi, uint64_t lo, uint64_t d, uint64_t v, uint64_t* r) noexcept {
+    u128 q = static_cast<u128>(v) * hi;
+    q += (static_cast<u128>(hi) << 64) | lo;
+    uint64_t q1 = static_cast<uint64_t>(q >> 64) + 1;
+    const auto q0 = static_cast<uint64_t>(q);
+    uint64_t rem = lo - q1 * d;
+    if (rem > q0) {
+        --q1;
+        rem += d;
+    }
+    if (rem >= d) {
+        ++q1;
+        rem -= d;
+    }
+    *r = rem;
+    return q1;
+}
+
 }  // namespace
 
 // --- 1. Fill, copy, negation and comparison ------------------------------------------------------
@@ -153,11 +179,17 @@ int DivMagnitudes(uint32_t* quot, uint32_t* rem, int* remLen, const uint32_t* a,
         R[0] = U[0] % V[0];
         qn = 1;
     } else if (m == 1) {
-        const uint64_t d = V[0];
-        uint64_t r = 0;
-        for (int i = n - 1; i >= 0; --i) Q[i] = DivWide(r, U[i], d, &r);
+        // One-limb divisor, normalised so that each digit comes from its reciprocal.
+        const int s = std::countl_zero(V[0]);
+        const uint64_t d = V[0] << s;
+        const uint64_t v = Reciprocal(d);
+        uint64_t r = s == 0 ? 0 : U[n - 1] >> (64 - s);
+        for (int i = n - 1; i >= 0; --i) {
+            const uint64_t lo = s == 0 ? U[i] : (U[i] << s) | (i > 0 ? U[i - 1] >> (64 - s) : 0);
+            Q[i] = DivPreinv(r, lo, d, v, &r);
+        }
         qn = n;
-        R[0] = r;
+        R[0] = r >> s;
     } else {
         // Normalise so that the divisor's top limb has its high bit set; the quotient digit estimate
         // is then at most two too large.
@@ -177,6 +209,7 @@ int DivMagnitudes(uint32_t* quot, uint32_t* rem, int* remLen, const uint32_t* a,
         }
         const uint64_t vTop = vn[m - 1];
         const uint64_t vSecond = vn[m - 2];
+        const uint64_t vInverse = Reciprocal(vTop);
         for (int j = n - m; j >= 0; --j) {
             uint64_t qhat;
             uint64_t rhat;
@@ -186,7 +219,7 @@ int DivMagnitudes(uint32_t* quot, uint32_t* rem, int* remLen, const uint32_t* a,
                 rhat = un[j + m - 1] + vTop;
                 rhatOverflow = rhat < vTop;
             } else {
-                qhat = DivWide(un[j + m], un[j + m - 1], vTop, &rhat);
+                qhat = DivPreinv(un[j + m], un[j + m - 1], vTop, vInverse, &rhat);
             }
             while (!rhatOverflow &&
                    static_cast<u128>(qhat) * vSecond > ((static_cast<u128>(rhat) << 64) | un[j + m - 2])) {

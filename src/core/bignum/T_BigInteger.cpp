@@ -28,6 +28,11 @@ T_BigInteger::T_BigInteger() noexcept : dataLength(1) {
     bignum_words::FillFrom(data.data(), 0, 0u);
 }
 
+void T_BigInteger::SetZero() noexcept {
+    bignum_words::FillFrom(data.data(), 0, 0u);
+    dataLength = 1;
+}
+
 T_BigInteger::T_BigInteger(long long value) : dataLength(1) {
     const auto u = static_cast<uint64_t>(value);
     data[0] = static_cast<uint32_t>(u);
@@ -165,10 +170,14 @@ T_BigInteger operator*(const T_BigInteger& bi1, const T_BigInteger& bi2) {
 
     int top = la - 1;
     while (top >= 0 && a[top] == 0) --top;
-    if (top < 0) return T_BigInteger();  // zero rows write nothing
+    // One named result on every path, so that it is built in place of the caller's value.
+    T_BigInteger result(T_BigInteger::Uninitialised::tag);
+    if (top < 0) {  // zero rows write nothing
+        result.SetZero();
+        return result;
+    }
     // Every non-zero row writes up to word top + lb - 1 and its carry into word top + lb.
     if (top + lb - 1 >= kMax) throw ArithmeticException("Multiplication overflow.");
-    T_BigInteger result(T_BigInteger::Uninitialised::tag);
     uint32_t* r = result.data.data();
     int plen = top + 1 + lb;
     if (plen <= kMax) {
@@ -220,9 +229,12 @@ T_BigInteger operator/(const T_BigInteger& bi1, const T_BigInteger& bi2) {
     const uint32_t* b = MagnitudeOrThrow(bi2, s2, &lb);
     la = NormalisedLength(a, la);
     lb = NormalisedLength(b, lb);
-    if (lb == 1 && b[0] == 0) return T_BigInteger();  // no quotient for a zero divisor
-    if (bignum_words::CompareMagnitudes(a, la, b, lb) < 0) return T_BigInteger();
     T_BigInteger quotient(T_BigInteger::Uninitialised::tag);
+    // No quotient for a zero divisor or a smaller dividend.
+    if ((lb == 1 && b[0] == 0) || bignum_words::CompareMagnitudes(a, la, b, lb) < 0) {
+        quotient.SetZero();
+        return quotient;
+    }
     int remLen = 0;
     quotient.dataLength = bignum_words::DivMagnitudes(quotient.data.data(), nullptr, &remLen, a, la, b, lb);
     if (bi1.IsNegative() != bi2.IsNegative())
@@ -239,8 +251,11 @@ T_BigInteger operator%(const T_BigInteger& bi1, const T_BigInteger& bi2) {
     const uint32_t* b = MagnitudeOrThrow(bi2, s2, &lb);
     la = NormalisedLength(a, la);
     lb = NormalisedLength(b, lb);
-    if ((lb == 1 && b[0] == 0) || bignum_words::CompareMagnitudes(a, la, b, lb) < 0) return bi1;
     T_BigInteger remainder(T_BigInteger::Uninitialised::tag);
+    if ((lb == 1 && b[0] == 0) || bignum_words::CompareMagnitudes(a, la, b, lb) < 0) {
+        remainder = bi1;
+        return remainder;
+    }
     bignum_words::DivMagnitudes(nullptr, remainder.data.data(), &remainder.dataLength, a, la, b, lb);
     if (bi1.IsNegative()) bignum_words::NegateInPlace(remainder.data.data(), &remainder.dataLength);
     return remainder;
@@ -250,11 +265,17 @@ T_BigInteger operator%(const T_BigInteger& bi1, const T_BigInteger& bi2) {
 
 T_BigInteger operator-(const T_BigInteger& bi1) {
     T_BigInteger result(T_BigInteger::Uninitialised::tag);
-    if (bi1.dataLength == 1 && bi1.data[0] == 0) return T_BigInteger();
+    if (bi1.dataLength == 1 && bi1.data[0] == 0) {
+        result.SetZero();
+        return result;
+    }
     int len = bi1.dataLength;
     if (!bignum_words::NegateInto(result.data.data(), bi1.data.data(), &len)) {
         // A zero carrying extra zero words negates to zero as well; only -2^2239 overflows.
-        if (bignum_words::IsAllZero(result.data.data())) return T_BigInteger();
+        if (bignum_words::IsAllZero(result.data.data())) {
+            result.SetZero();
+            return result;
+        }
         throw ArithmeticException("Overflow in negation.\n");
     }
     result.dataLength = len;

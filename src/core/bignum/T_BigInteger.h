@@ -187,6 +187,8 @@ private:
     enum class Uninitialised { tag };
     explicit T_BigInteger(Uninitialised) noexcept : dataLength(1) {}
 
+    void SetZero() noexcept;
+
     void Normalise() noexcept {
         while (dataLength > 1 && data[dataLength - 1] == 0) --dataLength;
     }
