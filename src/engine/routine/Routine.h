@@ -11,6 +11,8 @@
 // frame. Waits are measured from the due time at which the routine last resumed, so rhythms keep their
 // beat whatever the frame rate. `co_await OtherRoutine()` runs a nested routine to its end first.
 // The awaitables are plain values (reusable, nothing allocated); frames come from FramePool.
+// A lambda used as a routine must not capture: its captures live in the lambda object, which is gone
+// long before the routine resumes. Pass what it needs as parameters (they are copied into the frame).
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
