@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace core {
 namespace {
@@ -15,6 +16,8 @@ struct Sinks {
     std::shared_ptr<spdlog::logger> file;
     std::vector<LogCapture*> captures;
     LogLevel consoleLevel = LogLevel::Info;
+    // The save store's checkpoint worker logs from its own thread.
+    std::recursive_mutex mutex;
 
     Sinks() {
         console = std::make_shared<spdlog::logger>("harnok", std::make_shared<spdlog::sinks::stderr_color_sink_st>());
@@ -42,15 +45,20 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     Sinks& s = TheSinks();
+    std::lock_guard lock(s.mutex);
     if (level >= s.consoleLevel) s.console->log(ToSpd(level), "{}", text);
     if (s.file) s.file->log(ToSpd(level), "{}", text);
     for (LogCapture* c : s.captures) c->lines_.push_back({level, std::string(text)});
 }
 
-void Log::SetConsoleLevel(LogLevel level) { TheSinks().consoleLevel = level; }
+void Log::SetConsoleLevel(LogLevel level) {
+    std::lock_guard lock(TheSinks().mutex);
+    TheSinks().consoleLevel = level;
+}
 
 bool Log::SetFile(const std::string& path) {
     Sinks& s = TheSinks();
+    std::lock_guard lock(s.mutex);
     if (s.file) s.file->flush();
     s.file.reset();
     if (path.empty()) return true;
@@ -67,9 +75,13 @@ bool Log::SetFile(const std::string& path) {
     }
 }
 
-LogCapture::LogCapture() { TheSinks().captures.push_back(this); }
+LogCapture::LogCapture() {
+    std::lock_guard lock(TheSinks().mutex);
+    TheSinks().captures.push_back(this);
+}
 
 LogCapture::~LogCapture() {
+    std::lock_guard lock(TheSinks().mutex);
     auto& v = TheSinks().captures;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }

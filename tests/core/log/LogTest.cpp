@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "core/log/Log.h"
 
 TEST(Log, CaptureSeesLinesOnlyWhileItLives) {
@@ -17,4 +19,15 @@ TEST(Log, CaptureSeesLinesOnlyWhileItLives) {
     core::LogCapture later;
     core::Log::Info("after");
     EXPECT_EQ(later.Lines().size(), 1u);
+}
+
+TEST(Log, LinesFromAnotherThreadAreAllKept) {
+    core::LogCapture capture;
+    std::thread worker([] {
+        for (int i = 0; i < 500; ++i) core::Log::Debug("worker line");
+    });
+    for (int i = 0; i < 500; ++i) core::Log::Debug("main line");
+    worker.join();
+    EXPECT_EQ(capture.Count("worker line"), 500u);
+    EXPECT_EQ(capture.Count("main line"), 500u);
 }
