@@ -96,6 +96,7 @@ TEST(Camera, LetterboxesTheCanvasAndConvertsBothWays) {
     engine::Vec3 w = cam.ScreenToWorldPoint({950, 1500, 10});
     EXPECT_FLOAT_EQ(w.x, 1);
     EXPECT_FLOAT_EQ(w.z, 10);
+    EXPECT_EQ(cam.SafeArea(), (engine::Rect{0, 0, 1500, 3000}));  // no cut-out unless the platform says
     engine::Vec3 back = cam.WorldToScreenPoint(w);
     EXPECT_FLOAT_EQ(back.x, 950);
     EXPECT_FLOAT_EQ(back.y, 1500);

@@ -15,6 +15,7 @@ void Camera::SetScreenSize(int widthPixels, int heightPixels) {
         std::min(static_cast<float>(screenW_) / kCanvasWidth, static_cast<float>(screenH_) / kCanvasHeight);
     float w = kCanvasWidth * scale_, h = kCanvasHeight * scale_;
     viewport_ = {(static_cast<float>(screenW_) - w) * 0.5f, (static_cast<float>(screenH_) - h) * 0.5f, w, h};
+    safeArea_ = {0, 0, static_cast<float>(screenW_), static_cast<float>(screenH_)};
 }
 
 Vec2 Camera::ScreenToCanvas(Vec2 screen) const {

@@ -24,6 +24,11 @@ public:
     float PixelsPerCanvasUnit() const { return scale_; }
     Rect CanvasViewport() const { return viewport_; }
 
+    // The part of the screen clear of notches and cut-outs, in screen pixels (y up). The whole screen
+    // unless the platform sets one; a new screen size resets it.
+    Rect SafeArea() const { return safeArea_; }
+    void SetSafeArea(Rect screenRect) { safeArea_ = screenRect; }
+
     // World point at the canvas centre.
     Vec2 position;
 
@@ -43,6 +48,7 @@ private:
     int screenW_ = 750, screenH_ = 1136;
     float scale_ = 1;
     Rect viewport_{0, 0, 750, 1136};
+    Rect safeArea_{0, 0, 750, 1136};
 };
 
 }  // namespace engine
