@@ -23,6 +23,7 @@
 #include "game/ui/bg/BgMgr.h"
 #include "game/ui/character/CharacterBehaviours.h"
 #include "game/ui/character/CharacterMgr.h"
+#include "game/ui/utils/Utils.h"
 
 namespace harnok {
 namespace {
@@ -196,10 +197,20 @@ int RunContactSheet(int argc, char** argv) {
                                 AddBgMgr(e, root);
                             },
                             engine::Rect{0, -150, 375, 300}});
-    bool ok = WriteSheet(levels, 4, 300, std::filesystem::path(out) / "character.png");
-    ok = WriteSheet(outfits, 5, 240, std::filesystem::path(out) / "outfits.png") && ok;
-    ok = WriteSheet(homes, 6, 200, std::filesystem::path(out) / "homes.png") && ok;
-    ok = WriteSheet(vehicles, 6, 200, std::filesystem::path(out) / "vehicles.png") && ok;
+    std::vector<Cell> pictures;
+    for (int j = 0; j < static_cast<int>(DEFINE::kJobCount); ++j)
+        pictures.push_back({"job picture " + std::to_string(j),
+                            [j](engine::Engine& e, engine::Node& root) {
+                                AddBackdrop(e, root);
+                                e.Instantiate(Quellin::util::Utils::PrefabPathJobImg(j), &root);
+                            },
+                            engine::Rect{-200, -150, 400, 300}});
+    const std::filesystem::path dir(out);
+    bool ok = WriteSheet(levels, 4, 300, dir / "contact_character.png");
+    ok = WriteSheet(outfits, 5, 240, dir / "contact_outfits.png") && ok;
+    ok = WriteSheet(homes, 6, 200, dir / "contact_homes.png") && ok;
+    ok = WriteSheet(vehicles, 6, 200, dir / "contact_vehicles.png") && ok;
+    ok = WriteSheet(pictures, 5, 240, dir / "contact_jobpictures.png") && ok;
     ResetState();
     return ok ? 0 : 1;
 }

@@ -38,9 +38,12 @@ void CharacterMgr::Bind(engine::Binder& binder) {
 void CharacterMgr::Awake() {
     // Set early as well, so managers that start in the same frame already find the character.
     Inst = this;
-    assert(gMuscleList.size() == DEFINE::kBodyPartCount && "the character template lists 34 parts");
-    assert(gBoneList.size() == static_cast<size_t>(DEFINE::BONE::NUM) && "the character template lists 8 bones");
-    assert(gJobMuscleParent.size() == DEFINE::kOutfitSlotCount && "the character template lists 36 slots");
+    // A template that lists fewer objects leaves the missing ones alone (each lookup is checked).
+    if (gMuscleList.size() != DEFINE::kBodyPartCount || gBoneList.size() != static_cast<size_t>(DEFINE::BONE::NUM) ||
+        gJobMuscleParent.size() != DEFINE::kOutfitSlotCount)
+        core::Log::Error("CharacterMgr: the template lists " + std::to_string(gMuscleList.size()) + " parts, " +
+                         std::to_string(gBoneList.size()) + " bones and " + std::to_string(gJobMuscleParent.size()) +
+                         " outfit slots; 34, 8 and 36 are needed");
     gJobMuscleList.assign(DEFINE::kOutfitSlotCount, nullptr);
 }
 
