@@ -1,0 +1,87 @@
+#include "game/economy/IncomeHost.h"
+
+#include "core/save/DataMgr.h"
+#include "core/state/GLOBAL.h"
+#include "engine/Engine.h"
+#include "game/economy/Income.h"
+#include "game/economy/SceneLinks.h"
+
+namespace Prj::Game {
+namespace {
+
+using Quellin::Global::DEFINE;
+using Quellin::Global::GLOBAL;
+using Quellin::Manager::DataMgr;
+
+constexpr float kTickSeconds = 1.0f;
+
+void SaveAchive(DEFINE::ACHIVEMENT which) {
+    if (DataMgr::Inst) DataMgr::Inst->SaveAchive(static_cast<int>(which));
+}
+
+}  // namespace
+
+IncomeHost& IncomeHost::Get() {
+    engine::Engine& engine = engine::Engine::Current();
+    if (Inst && Inst->node() && Inst->node()->engine() == &engine) return *Inst;
+    engine::Node* node = engine.CreateNode("IncomeHost");
+    engine.DontDestroyOnLoad(node);
+    return *node->AddBehaviour<IncomeHost>();
+}
+
+void IncomeHost::Awake() {
+    Inst = this;
+}
+
+void IncomeHost::OnDestroy() {
+    if (Inst == this) Inst = nullptr;
+}
+
+void IncomeHost::StartEnergy() {
+    if (!IsEnergyRunning()) energy_ = StartCoroutine("GetEnergy", GetEnergy());
+}
+
+void IncomeHost::StartMoney() {
+    if (!IsMoneyRunning()) money_ = StartCoroutine("GetMoney", GetMoney());
+}
+
+bool IncomeHost::IsEnergyRunning() const {
+    return !energy_.IsNull() && IsCoroutineRunning(energy_);
+}
+
+bool IncomeHost::IsMoneyRunning() const {
+    return !money_.IsNull() && IsCoroutineRunning(money_);
+}
+
+void IncomeHost::EnergyTick() {
+    GLOBAL::fEnergy += Income::EnergyPerSecond();
+    GLOBAL::AchiveData[Idx(DEFINE::ACHIVEMENT::HAVEENERGY)] = GLOBAL::fEnergy;
+    SaveAchive(DEFINE::ACHIVEMENT::HAVEENERGY);
+    SceneLinks::SetEnergy();
+    SceneLinks::SetDisplayAll();
+}
+
+void IncomeHost::MoneyTick() {
+    GLOBAL::fMoney += Income::MoneyPerSecond();
+    SceneLinks::SetMoney();
+    GLOBAL::AchiveData[Idx(DEFINE::ACHIVEMENT::HAVEMONEY)] = GLOBAL::fMoney;
+    SaveAchive(DEFINE::ACHIVEMENT::HAVEMONEY);
+}
+
+// Each wait is measured from the last due time, so the beat is one tick per second of game time
+// whatever the frame rate.
+engine::Routine IncomeHost::GetEnergy() {
+    for (;;) {
+        co_await engine::WaitForSeconds(kTickSeconds);
+        EnergyTick();
+    }
+}
+
+engine::Routine IncomeHost::GetMoney() {
+    for (;;) {
+        co_await engine::WaitForSeconds(kTickSeconds);
+        MoneyTick();
+    }
+}
+
+}  // namespace Prj::Game

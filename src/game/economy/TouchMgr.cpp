@@ -1,0 +1,130 @@
+#include "game/economy/TouchMgr.h"
+
+#include <utility>
+
+#include "core/state/GLOBAL.h"
+#include "engine/Engine.h"
+#include "engine/template/Binder.h"
+#include "game/economy/SceneLinks.h"
+#include "game/ui/utils/Utils.h"
+#include "services/sound/SOUND.h"
+
+namespace Prj::Game {
+namespace {
+
+using Quellin::Global::DEFINE;
+using Quellin::Global::GLOBAL;
+using Quellin::Global::SOUND;
+
+engine::Node* FirstWithText(engine::Node& node) {
+    if (node.text) return &node;
+    for (const auto& child : node.children())
+        if (engine::Node* found = FirstWithText(*child)) return found;
+    return nullptr;
+}
+
+engine::Node* FirstWithImage(engine::Node& node) {
+    if (node.sprite || node.shape) return &node;
+    for (const auto& child : node.children())
+        if (engine::Node* found = FirstWithImage(*child)) return found;
+    return nullptr;
+}
+
+// An effect is its node and children's animators played from their first state's start.
+void PlayEffect(engine::Node& node) {
+    if (node.animator && !node.animator->states.empty()) {
+        if (node.animator->current.empty()) node.animator->current = node.animator->states.front().name;
+        node.animator->time = 0;
+        node.animator->enabled = true;
+    }
+    for (const auto& child : node.children()) PlayEffect(*child);
+}
+
+// The floating amount when the scene gives none: bold yellow digits with a dark outline beside a small
+// energy drop, readable over any background.
+engine::Node* MakeDefaultTouchText(engine::Engine& engine, engine::Node* parent) {
+    engine::Node* root = engine.CreateNode("TouchText", parent);
+    root->size = {240, 64};
+    engine::Text text;
+    text.font.assign("Bold");
+    root->text = std::move(text);
+    root->text->size = 52;
+    root->text->color = engine::Color{1.0f, 0.89f, 0.25f, 1.0f};
+    root->text->outline = engine::TextOutline{engine::Color{0.36f, 0.16f, 0.05f, 1.0f}, 3.0f};
+    engine::Node* icon = root->CreateChild("Icon");
+    icon->size = {30, 30};
+    icon->localPosition = {-104, 0, 0};
+    icon->shape = engine::Shape{};
+    icon->shape->kind = engine::ShapeKind::Ellipse;
+    icon->shape->fill = engine::Color{0.38f, 0.78f, 1.0f, 1.0f};
+    root->SetActive(false);
+    return root;
+}
+
+}  // namespace
+
+void TouchMgr::Bind(engine::Binder& binder) {
+    binder.BindNode("effTouch", effTouch);
+    binder.BindNode("gTouchText", gTouchText);
+    binder.BindNode("gTextParent", gTextParent);
+}
+
+void TouchMgr::Awake() {
+    Inst = this;
+    TouchEnergy = 0;
+    if (!gTextParent) gTextParent = node();
+    if (!gTouchText) gTouchText = MakeDefaultTouchText(engine(), gTextParent);
+    gTouchText->SetActive(false);
+    SubscribeGestures({.onTouchStart = [this](const engine::TouchEvent& e) { OnTouchStart(e); }});
+}
+
+void TouchMgr::OnDestroy() {
+    if (Inst == this) Inst = nullptr;
+}
+
+T_BigInteger TouchMgr::TapAmount() {
+    if (GLOBAL::bFever) return GLOBAL::TouchEnergy * 13 / 10;
+    return GLOBAL::TouchEnergy;
+}
+
+void TouchMgr::OnTouchStart(const engine::TouchEvent& /*event*/) {
+    if (GLOBAL::bPopupShow) return;
+    GLOBAL::AchiveData[Idx(DEFINE::ACHIVEMENT::TAPCNT)] += 1;  // saved with the next full save
+    // Computed before the gauge fills, so the tap that starts fever still gets the normal amount.
+    TouchEnergy = TapAmount();
+    SceneLinks::PlaySFX(GLOBAL::bFever ? SOUND::SFX_TOUCH_FEVER : SOUND::SFX_TOUCH);
+    GLOBAL::fEnergy += TouchEnergy;
+    TouchEff(TouchEnergy);
+    SceneLinks::SetMusclePoint();
+    SceneLinks::AddFever();
+    SceneLinks::SetDisplayAll();
+    if (effTouch) {
+        effTouch->SetActive(true);
+        PlayEffect(*effTouch);
+    }
+}
+
+void TouchMgr::TouchEff(const T_BigInteger& amount) {
+    if (!gTouchText || !gTextParent) return;
+    gTouchText->SetActive(true);
+    engine::Node* go = engine().Clone(*gTouchText, gTextParent);
+    gTouchText->SetActive(false);
+    go->localPosition = {0, TEXT_START_Y, 0};
+    go->localScale = {1, 1, 1};
+    auto& tweens = engine().tweens();
+    if (engine::Node* text = FirstWithText(*go)) {
+        text->text->value = Quellin::util::Utils::formatNumberBI(amount);
+        tweens.FadeText(text, 0, TEXT_FADE_TIME);
+    }
+    if (engine::Node* image = FirstWithImage(*go)) tweens.FadeImage(image, 0, TEXT_FADE_TIME);
+    engine::Ref<engine::Node> ref(go);
+    tweens.MoveLocalY(go, TEXT_END_Y, TEXT_MOVE_TIME).OnComplete([this, ref] {
+        if (engine::Node* n = ref.Get()) MoveCompleted(n);
+    });
+}
+
+void TouchMgr::MoveCompleted(engine::Node* go) {
+    engine().Destroy(go);
+}
+
+}  // namespace Prj::Game

@@ -1,0 +1,47 @@
+#pragma once
+// Tap training: every touch start that hits no button, panel or popup adds the energy per tap (1.3
+// times during fever), floats the amount up from the character and fills the fever gauge (UiMgr's).
+//
+// Template entry:
+//   { "class": "TouchMgr", "fields": { "effTouch": "TouchEff", "gTouchText": "TouchText",
+//                                      "gTextParent": "TouchTextParent" } }
+// gTouchText is the hidden template of a floating amount: a node with a text, and an image child (or
+// its own sprite/shape) that fades with it.
+#include "core/bignum/T_BigInteger.h"
+#include "engine/input/InputEvents.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+class Node;
+}
+
+namespace Prj::Game {
+
+class TouchMgr : public engine::Behaviour {
+public:
+    static inline TouchMgr* Inst = nullptr;
+
+    engine::Node* effTouch = nullptr;     // played at every tap (shown again, with its children)
+    engine::Node* gTouchText = nullptr;   // template of the floating amount, kept hidden
+    engine::Node* gTextParent = nullptr;  // floating amounts are made under it
+    T_BigInteger TouchEnergy;             // the amount of the last tap
+
+    void OnTouchStart(const engine::TouchEvent& event);
+    // Floats `amount` up from the character; the meditation skill's automatic taps use it too.
+    void TouchEff(const T_BigInteger& amount);
+    void MoveCompleted(engine::Node* go);
+
+    // The energy one tap gives now.
+    static T_BigInteger TapAmount();
+
+    void Bind(engine::Binder& binder) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+    static constexpr float TEXT_START_Y = 500.0f;
+    static constexpr float TEXT_END_Y = 700.0f;
+    static constexpr float TEXT_FADE_TIME = 0.89f;
+    static constexpr float TEXT_MOVE_TIME = 0.9f;
+};
+
+}  // namespace Prj::Game
