@@ -1,0 +1,378 @@
+// Sections:
+//   1. Calls into other managers (sound, ads, share, character, popups)
+//   2. Label texts
+//   3. Lifecycle and routines (talk timer, achievement check)
+//   4. Refresh operations and MoveUp / MoveDown
+//   5. Buttons
+//   6. Fever
+#include "game/ui/UiMgr.h"
+
+#include <array>
+#include <cassert>
+#include <cstddef>
+
+#include "core/log/Log.h"
+#include "core/state/DEFINE.h"
+#include "core/state/GLOBAL.h"
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/template/BehaviourRegistry.h"
+#include "engine/template/Binder.h"
+#include "game/popup/PopupMgr.h"
+#include "game/ui/character/CharacterMgr.h"
+#include "game/ui/hud/GameSceneComposer.h"
+#include "game/ui/utils/Utils.h"
+#include "services/sound/SOUND.h"
+
+#if __has_include("services/sound/SoundMgr.h")
+#include "services/sound/SoundMgr.h"
+#define HARNOK_HUD_HAS_SOUNDMGR 1
+#endif
+#if __has_include("services/ads/AdsMgr.h")
+#include "services/ads/AdsMgr.h"
+#define HARNOK_HUD_HAS_ADSMGR 1
+#endif
+
+namespace Prj::UI {
+
+using Quellin::Global::DEFINE;
+using Quellin::Global::GLOBAL;
+using Quellin::Global::SOUND;
+using Quellin::util::Utils;
+
+// --- 1. Calls into other managers ---------------------------------------------------------------------
+
+namespace {
+
+void PlaySFX(const char* clip) {
+#ifdef HARNOK_HUD_HAS_SOUNDMGR
+    if (Quellin::Manager::SoundMgr::Inst) Quellin::Manager::SoundMgr::Inst->PlaySFX(clip);
+#else
+    (void)clip;  // SoundMgr is not written yet
+#endif
+}
+
+void PlayBGM(const char* clip, bool bChange) {
+#ifdef HARNOK_HUD_HAS_SOUNDMGR
+    if (Quellin::Manager::SoundMgr::Inst) Quellin::Manager::SoundMgr::Inst->PlayBGM(clip, bChange);
+#else
+    (void)clip;
+    (void)bChange;
+#endif
+}
+
+void StopBGM() {
+#ifdef HARNOK_HUD_HAS_SOUNDMGR
+    if (Quellin::Manager::SoundMgr::Inst) Quellin::Manager::SoundMgr::Inst->StopBGM();
+#endif
+}
+
+void RequestCommonInterstitial() {
+#ifdef HARNOK_HUD_HAS_ADSMGR
+    if (Prj::Manager::AdsMgr::Inst)
+        Prj::Manager::AdsMgr::Inst->ShowAd(Prj::Ads::AdEventType::CommonInterstitial, nullptr);
+#endif
+}
+
+// The share manager (capture of the post image before the share popup opens) has no owner yet.
+void StartSharePostImage() {}
+
+void ShowPopup(DEFINE::POPUP id) {
+    if (Prj::Popup::PopupMgr::Inst) Prj::Popup::PopupMgr::Inst->ShowPopup(id);
+}
+
+void SetText(engine::Node* label, std::string value) {
+    if (!label) return;
+    if (!label->text) label->text.emplace();
+    label->text->value = std::move(value);
+}
+
+void SetActive(engine::Node* node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+engine::Node* At(const std::vector<engine::Node*>& list, size_t i) {
+    return i < list.size() ? list[i] : nullptr;
+}
+
+}  // namespace
+
+// --- 2. Label texts -----------------------------------------------------------------------------------
+
+std::string UiMgr::WaitEnergyText() {
+    const T_BigInteger& wait = GLOBAL::WaitEnergy;
+    std::string text = Utils::formatNumberBI(wait);
+    const int home = GLOBAL::iSelectBG;
+    if (home == 0) return text;
+    // A home index outside the table (a damaged save) shows the income without a bonus.
+    if (home < 0 || static_cast<size_t>(home) >= DEFINE::iHomeBuffVar.size()) return text;
+    return text + "+" + Utils::formatNumberBI(wait * DEFINE::iHomeBuffVar[static_cast<size_t>(home)] / 100);
+}
+
+std::string UiMgr::WaitMoneyText() {
+    const T_BigInteger perMinute = GLOBAL::WaitMoney * 60;
+    std::string text = Utils::formatNumberBI(perMinute);
+    const int vehicle = GLOBAL::iSelectVehicle;
+    if (vehicle == -1) return text;
+    if (vehicle < 0 || static_cast<size_t>(vehicle) >= DEFINE::iVehicleBuffVar.size()) return text;
+    const int buff = DEFINE::iVehicleBuffVar[static_cast<size_t>(vehicle)];
+    return text + "+" + Utils::formatNumberBI(GLOBAL::WaitMoney * buff * 60 / 100);
+}
+
+std::string UiMgr::MuscleLevelText() {
+    return GLOBAL::iMusclePoint.ToString();
+}
+
+std::span<const std::string_view> UiMgr::TalkLines(std::string_view locale, bool fever) {
+    using Lines = std::span<const std::string_view>;
+    auto pick = [fever](Lines normal, Lines feverLines) { return fever ? feverLines : normal; };
+    if (locale == "Korean") return pick(DEFINE::TALK_TEXT, DEFINE::TALK_TEXT_FEVER);
+    if (locale == "Russian") return pick(DEFINE::TALK_TEXT_RU, DEFINE::TALK_TEXT_FEVER_RU);
+    if (locale == "Japanese") return pick(DEFINE::TALK_TEXT_JP, DEFINE::TALK_TEXT_FEVER_JP);
+    if (locale == "German") return pick(DEFINE::TALK_TEXT_DE, DEFINE::TALK_TEXT_FEVER_DE);
+    return pick(DEFINE::TALK_TEXT_EN, DEFINE::TALK_TEXT_FEVER_EN);
+}
+
+bool UiMgr::HasClaimableAchievement() {
+    bool claimable = false;
+    for (size_t i = 0; i < DEFINE::kAchievementCount; ++i) {
+        const int lv = GLOBAL::AchiveLv[i];
+        // Level 5 has every tier claimed; a negative level (a damaged save) has no tier to look up.
+        if (lv < 0 || static_cast<size_t>(lv) >= DEFINE::kAchievementTiers) continue;
+        if (GLOBAL::AchiveData[i] >= DEFINE::ACHIVEMENT_AMOUNT[i][static_cast<size_t>(lv)]) claimable = true;
+    }
+    return claimable;
+}
+
+// --- 3. Lifecycle and routines ------------------------------------------------------------------------
+
+void UiMgr::Bind(engine::Binder& b) {
+    b.BindNode("tMuscleLevel", tMuscleLevel);
+    b.BindNode("tMusclePoint", tMusclePoint);
+    b.BindNode("tMoney", tMoney);
+    b.BindNode("tWaitMoney", tWaitMoney);
+    b.BindNode("tWaitEnergy", tWaitEnergy);
+    b.BindNode("tTouchEnergy", tTouchEnergy);
+    b.BindNode("tJewel", tJewel);
+    b.BindNode("gFever", gFever);
+    b.BindNodes("imgFever", imgFever);
+    b.BindNode("gFeverEff", gFeverEff);
+    b.BindNode("gFeverMuli", gFeverMuli);
+    b.BindNode("gAchiveUp", gAchiveUp);
+    b.BindNode("gTalk", gTalk);
+    b.BindNodes("gTalkBox", gTalkBox);
+    b.BindNodes("tTalk", tTalk);
+}
+
+void UiMgr::Awake() {
+    Inst = this;  // set again at Start; early so that managers starting before it find the HUD
+    RegisterHandler("TouchShare", [this] { TouchShare(); });
+    RegisterHandler("TouchAchieve", [this] { TouchAchieve(); });
+    RegisterHandler("TouchSetup", [this] { TouchSetup(); });
+    RegisterHandler("TouchSkin", [this] { TouchSkin(); });
+    RegisterHandler("TouchMiniGame", [this] { TouchMiniGame(); });
+    RegisterHandler("TouchGetPicture", [this] { TouchGetPicture(); });
+}
+
+void UiMgr::Start() {
+    Inst = this;
+    SetMusclePoint();
+    SetMoney();
+    SetFever();
+    StartCoroutine("AchieveCheck", AchieveCheck());
+    ShowTalkBox(0);
+    SetTalkBox();
+    StartCoroutine("TalkTimer", TalkTimer());
+}
+
+void UiMgr::OnDestroy() {
+    if (Inst == this) Inst = nullptr;
+}
+
+engine::Routine UiMgr::TalkTimer() {
+    co_await engine::WaitForSeconds(TALK_SECONDS);
+    SetTalkBox();
+    StartCoroutine("TalkTimer", TalkTimer());
+}
+
+engine::Routine UiMgr::AchieveCheck() {
+    co_await engine::WaitForSeconds(ACHIEVE_CHECK_SECONDS);
+    bAchivement = HasClaimableAchievement();
+    if (bAchivement)
+        SetActive(gAchiveUp, true);
+    else if (gAchiveUp && gAchiveUp->activeSelf())
+        gAchiveUp->SetActive(false);
+    StartCoroutine("AchieveCheck", AchieveCheck());
+}
+
+// --- 4. Refresh operations ----------------------------------------------------------------------------
+
+void UiMgr::SetMusclePoint() {
+    SetText(tWaitEnergy, WaitEnergyText());
+    SetText(tWaitMoney, WaitMoneyText());
+    SetEnergy();
+    SetText(tMuscleLevel, MuscleLevelText());
+    SetText(tTouchEnergy, Utils::formatNumberBI(GLOBAL::TouchEnergy));
+    SetJewel();
+}
+
+void UiMgr::SetMoney() {
+    SetText(tMoney, Utils::formatNumberBI(GLOBAL::fMoney));
+}
+
+void UiMgr::SetEnergy() {
+    SetText(tMusclePoint, Utils::formatNumberBI(GLOBAL::fEnergy));
+}
+
+void UiMgr::SetJewel() {
+    SetText(tJewel, std::to_string(GLOBAL::iJewel));
+}
+
+void UiMgr::SetTalkBox() {
+    const size_t idx = iTalkIdx == 0 ? 0 : 1;
+    engine::Node* label = At(tTalk, idx);
+    if (!label || !label->activeInHierarchy()) return;
+    const auto lines = TalkLines(GLOBAL::sLocale, idx == 1);
+    const int pick = Utils::RandomRange(0, static_cast<int>(lines.size()) - 1);
+    SetText(label, std::string(lines[static_cast<size_t>(pick)]));
+}
+
+void UiMgr::MoveUp() {
+    Move(TALK_UP_Y, FEVER_UP_Y, FEVER_EFF_UP_Y);
+}
+
+void UiMgr::MoveDown() {
+    Move(TALK_DOWN_Y, FEVER_DOWN_Y, FEVER_EFF_DOWN_Y);
+}
+
+void UiMgr::Move(float talkY, float feverY, float feverEffY) {
+    auto& tweens = engine().tweens();
+    if (gTalk) tweens.MoveLocalY(gTalk, talkY, DEFINE::SLIDE_IN_TIME);
+    if (gFever) tweens.MoveLocalY(gFever, feverY, DEFINE::SLIDE_IN_TIME);
+    if (gFeverEff && gFeverEff->activeInHierarchy())
+        tweens.MoveLocalY(gFeverEff, feverEffY, DEFINE::SLIDE_IN_TIME);
+}
+
+void UiMgr::ShowTalkBox(int idx) {
+    SetActive(At(gTalkBox, 0), idx == 0);
+    SetActive(At(gTalkBox, 1), idx == 1);
+    iTalkIdx = idx;
+}
+
+// --- 5. Buttons ---------------------------------------------------------------------------------------
+
+// Every other counted press asks for an interstitial, starting with the first of the process.
+void UiMgr::InterstitialStep() {
+    if (GLOBAL::InterstitialCnt % 2 == 0) {
+        GLOBAL::bShowInterstitial = true;
+        RequestCommonInterstitial();
+    }
+    ++GLOBAL::InterstitialCnt;
+}
+
+void UiMgr::TouchShare() {
+    PlaySFX(SOUND::SFX_BTN0);
+    if (CharacterMgr::Inst) CharacterMgr::Inst->PlayAni(false);
+    StartSharePostImage();
+    ShowPopup(DEFINE::POPUP::POPUP_SHARE);
+}
+
+void UiMgr::TouchAchieve() {
+    PlaySFX(SOUND::SFX_BTN0);
+    ShowPopup(DEFINE::POPUP::POPUP_ACHIVEMENT);
+}
+
+void UiMgr::TouchSetup() {
+    InterstitialStep();
+    PlaySFX(SOUND::SFX_BTN0);
+    ShowPopup(DEFINE::POPUP::POPUP_CONFIG);
+}
+
+void UiMgr::TouchSkin() {
+    InterstitialStep();
+    PlaySFX(SOUND::SFX_BTN0);
+    ShowPopup(DEFINE::POPUP::POPUP_SKIN);
+}
+
+void UiMgr::TouchMiniGame() {
+    InterstitialStep();
+    PlaySFX(SOUND::SFX_BTN0);
+    ShowPopup(DEFINE::POPUP::POPUP_MINIGAME);
+}
+
+void UiMgr::TouchGetPicture() {
+    InterstitialStep();
+    PlaySFX(SOUND::SFX_BTN0);
+    ShowPopup(DEFINE::POPUP::POPUP_PHOTO);
+}
+
+// --- 6. Fever -----------------------------------------------------------------------------------------
+
+void UiMgr::SetFeverFill(int idx, float amount) {
+    engine::Node* img = At(imgFever, static_cast<size_t>(idx));
+    if (!img) return;
+    if (!img->fill) img->fill.emplace();
+    img->fill->amount = amount;
+}
+
+void UiMgr::AddFever() {
+    if (GLOBAL::bFever) return;
+    GLOBAL::fFeverGauge += 1;
+    SetFeverFill(0, GLOBAL::fFeverGauge / DEFINE::FEVER_COUNT);
+    if (GLOBAL::fFeverGauge < DEFINE::FEVER_COUNT) return;
+
+    GLOBAL::bFever = true;
+    StopBGM();
+    PlaySFX(SOUND::SFX_FEVER_START);
+    SetActive(At(imgFever, 0), false);
+    SetActive(At(imgFever, 1), true);
+    SetFeverFill(1, 1);
+    GLOBAL::fFeverTime = 0;
+    if (CharacterMgr::Inst) CharacterMgr::Inst->SetFeverAction(true);
+    SetActive(gFeverEff, true);
+    SetActive(gFeverMuli, true);
+    GLOBAL::fFeverGauge = DEFINE::FEVER_COUNT2;
+    StartCoroutine("StartFever", StartFever());
+    ShowTalkBox(1);
+    SetTalkBox();
+}
+
+engine::Routine UiMgr::StartFever() {
+    co_await engine::WaitForSeconds(FEVER_STEP_SECONDS);
+    PlayBGM(SOUND::BGM_GAME_FEVER, false);
+    GLOBAL::fFeverGauge -= DEFINE::FEVER_TIME / DEFINE::FEVER_COUNT2;
+    SetFeverFill(1, GLOBAL::fFeverGauge / DEFINE::FEVER_COUNT2);
+    if (GLOBAL::fFeverGauge <= 0) {
+        StopBGM();
+        PlaySFX(SOUND::SFX_FEVER_END);
+        SetFever();
+        if (CharacterMgr::Inst) CharacterMgr::Inst->SetFeverAction(false);
+        StartCoroutine("EndFever", EndFever());
+        ShowTalkBox(0);
+        SetTalkBox();
+    } else {
+        StartCoroutine("StartFever", StartFever());
+    }
+}
+
+engine::Routine UiMgr::EndFever() {
+    co_await engine::WaitForSeconds(FEVER_STEP_SECONDS);
+    PlayBGM(SOUND::BGM_GAME, false);
+}
+
+void UiMgr::SetFever() {
+    GLOBAL::bFever = false;
+    GLOBAL::fFeverGauge = 0;
+    SetActive(At(imgFever, 0), true);
+    SetFeverFill(0, 0);
+    SetActive(At(imgFever, 1), false);
+    SetActive(gFeverEff, false);
+    SetActive(gFeverMuli, false);
+}
+
+void RegisterHudBehaviours(engine::BehaviourRegistry& registry) {
+    registry.Register<UiMgr>("UiMgr");
+    registry.Register<GameSceneComposer>("GameSceneComposer");
+}
+
+}  // namespace Prj::UI
