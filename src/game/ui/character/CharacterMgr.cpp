@@ -262,8 +262,10 @@ void CharacterMgr::PlayAni(bool bPlay) {
 }
 
 void CharacterMgr::SetFeverAction(bool bStart) {
+    // The masked job never shows the fever face. The end always restores the normal face, so a job
+    // change during fever cannot leave the fever face on.
     const bool masked = GLOBAL::MyJob == static_cast<int>(DEFINE::JOB::YUZIRO);
-    if (!masked) {
+    if (!bStart || !masked) {
         if (gFeverFace) gFeverFace->SetActive(bStart);
         for (engine::Node* n : gNormalFace)
             if (n) n->SetActive(!bStart);

@@ -217,9 +217,17 @@ TEST_F(CharacterMgrTest, PumpCopiesAreHalfTransparentAndGoWhenTheFirstPunchEnds)
     EXPECT_EQ(copy->localScale, Part(M::SHOULDERL)->localScale);
     EXPECT_FLOAT_EQ(copy->sprite->color.a, 0.5f);
     EXPECT_FALSE(mgr->ani->animator->enabled) << "the pose holds while the pump plays";
-    stage.harness().StepSeconds(0.3);
-    EXPECT_NE(copy->localScale, Part(M::SHOULDERL)->localScale) << "the copy's scale is punched";
-    stage.harness().StepSeconds(0.3);
+    // The punch swings the copy's x scale out by a good part of the group's maximum and back.
+    const float startX = copy->localScale.x;
+    float peak = startX;
+    for (int f = 0; f < 30; ++f) {
+        stage.harness().StepFrames(1);
+        peak = std::max(peak, copy->localScale.x);
+    }
+    EXPECT_GT(peak - startX, 0.3f * DEFINE::MUSCLE_SCALE_MAX[6].x);
+    EXPECT_LT(peak - startX, 1.01f * DEFINE::MUSCLE_SCALE_MAX[6].x);
+    EXPECT_FALSE(mgr->gAniList.empty()) << "the copies stay for the whole 0.53 s";
+    stage.harness().StepSeconds(0.1);
     EXPECT_TRUE(mgr->gAniList.empty());
     EXPECT_TRUE(mgr->ani->animator->enabled);
     EXPECT_EQ(mgr->ani->animator->current, "Body_Idle");
@@ -347,6 +355,18 @@ TEST_F(CharacterMgrTest, FeverShowsTheFeverFaceAndPoseExceptForYuziro) {
         for (auto* face : mgr->gNormalFace) EXPECT_TRUE(face->activeSelf());
         EXPECT_EQ(mgr->ani->animator->current, "Body_Idle");
     }
+}
+
+TEST_F(CharacterMgrTest, AJobChangeToTheMaskedJobDuringFeverStillEndsTheFeverFace) {
+    GLOBAL::MyJob = 3;
+    Mount();
+    mgr->SetFeverAction(true);
+    ASSERT_TRUE(mgr->gFeverFace->activeSelf());
+    GLOBAL::MyJob = static_cast<int>(DEFINE::JOB::YUZIRO);
+    mgr->SetJob();
+    mgr->SetFeverAction(false);
+    EXPECT_FALSE(mgr->gFeverFace->activeSelf());
+    for (auto* face : mgr->gNormalFace) EXPECT_TRUE(face->activeSelf());
 }
 
 TEST_F(CharacterMgrTest, PlayAniFalseFreezesThePoseAndTrueResumesTheCurrentState) {
