@@ -1,0 +1,59 @@
+#pragma once
+// The base of the purchase rows of the slides. A row shows one thing that can be bought or taken, its
+// value, its price and a buy button that is shown only when the purchase is possible: the press handlers
+// trust the button and do not test the price again, so a row refreshes (SetUpgrade) after every change
+// of the balances.
+//
+// Template entry of a row (Prefabs/Slide/Row_*):
+//   { "class": "SldObjectMuscle", "fields": { "gBtnAble": "BtnAble", "tLv": "Lv", "tEnergy": "Value",
+//     "tBtnUp": ["BtnOff/Up", "BtnAble/Up"], "tBtnEnergy": ["BtnOff/Price", "BtnAble/Price"],
+//     "tName": "Name", "gIcon": "Icon", "gMaxBtn": "Max" } }
+// The buy button's onClick is "TouchUpgrade": the row's purchase, then its slide's TouchLevelUp.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+class Node;
+}
+
+namespace Prj::Slide {
+
+class BaseSlide;
+
+class SldObject : public engine::Behaviour {
+public:
+    engine::Node* gBtnAble = nullptr;        // the active buy button (skill row: the maximum mark)
+    engine::Node* tLv = nullptr;             // level label
+    engine::Node* tEnergy = nullptr;         // value label
+    std::vector<engine::Node*> tBtnUp;       // gain labels: [0] disabled look, [1] active button, [2] locked
+    std::vector<engine::Node*> tBtnEnergy;   // price labels: [0] disabled look, [1] active button
+    engine::Node* tSec = nullptr;            // not used
+    engine::Node* gDataType = nullptr;       // not used
+    int type = 0;                            // index within its kind
+
+    // Row content (name and picture), set by the slide from the row table.
+    engine::Node* tName = nullptr;
+    engine::Node* gIcon = nullptr;
+    BaseSlide* slide = nullptr;  // the slide listing this row (its TouchLevelUp follows a press)
+
+    virtual void TouchUpgrade();
+    virtual void SetUpgrade();
+    virtual void SetData();
+
+    void SetContent(std::string_view name, std::string_view iconPath);
+
+    void Bind(engine::Binder& binder) override;
+    void Awake() override;
+
+protected:
+    static void SetText(engine::Node* label, std::string_view text);
+    static void Show(engine::Node* node, bool show);
+    static engine::Node* At(const std::vector<engine::Node*>& list, size_t i) {
+        return i < list.size() ? list[i] : nullptr;
+    }
+};
+
+}  // namespace Prj::Slide

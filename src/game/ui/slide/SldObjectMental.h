@@ -1,0 +1,22 @@
+#pragma once
+// The mental row: a level of the mental stat (energy per tap), paid with energy. Owns the mental step
+// that the row applies after each purchase.
+#include "game/ui/slide/SldObject.h"
+
+namespace Prj::Slide {
+
+class SldObjectMental : public SldObject {
+public:
+    bool bLevelUp = false;  // the buy button is shown
+    bool bFirst = true;
+    engine::Node* gMaxBtn = nullptr;
+
+    void SetNeedAmount();
+    void TouchUpgrade() override;
+    void SetUpgrade() override;
+    void SetData() override;
+
+    void Bind(engine::Binder& binder) override;
+};
+
+}  // namespace Prj::Slide
