@@ -5,9 +5,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,7 +58,8 @@ void AddBackdrop(engine::Engine& engine, engine::Node& root) {
     back->sortingOrder = -5000;
     back->shape = engine::Shape{};
     back->shape->fill = engine::Color{0.93f, 0.95f, 0.98f, 1};
-    back->shape->gradient = engine::Gradient{engine::Color{0.78f, 0.84f, 0.92f, 1}, engine::GradientDirection::Vertical};
+    back->shape->gradient =
+        engine::Gradient{engine::Color{0.78f, 0.84f, 0.92f, 1}, engine::GradientDirection::Vertical};
 }
 
 void AddBgMgr(engine::Engine& engine, engine::Node& root) {
@@ -98,20 +99,23 @@ bool WriteSheet(const std::vector<Cell>& cells, int columns, int cellW, const st
     }
     const int gap = 8;
     const int rows = (static_cast<int>(shots.size()) + columns - 1) / columns;
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, columns * (cellW + gap) + gap, rows * (cellH + gap) + gap,
-                                                        32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(
+        0, columns * (cellW + gap) + gap, rows * (cellH + gap) + gap, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 255, 255, 255, 255));
     for (size_t i = 0; i < shots.size(); ++i) {
         const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
-        SDL_Rect dst{gap + col * (cellW + gap), gap + row * (cellH + gap), cellW, shots[i]->h * cellW / shots[i]->w};
+        SDL_Rect dst{gap + col * (cellW + gap), gap + row * (cellH + gap), cellW,
+                     shots[i]->h * cellW / shots[i]->w};
         SDL_SetSurfaceBlendMode(shots[i], SDL_BLENDMODE_NONE);
         SDL_BlitScaled(shots[i], nullptr, sheet, &dst);
         SDL_FreeSurface(shots[i]);
     }
     const bool ok = IMG_SavePNG(sheet, file.string().c_str()) == 0;
     SDL_FreeSurface(sheet);
-    if (ok) core::Log::Info("contact sheet written to " + file.string());
-    else core::Log::Error("contact sheet " + file.string() + " could not be written");
+    if (ok)
+        core::Log::Info("contact sheet written to " + file.string());
+    else
+        core::Log::Error("contact sheet " + file.string() + " could not be written");
     return ok;
 }
 
@@ -144,7 +148,8 @@ Cell CharacterCell(std::string label, int level, int job, bool fever = false) {
 
 // The game screen's scenery and character together, lowered or raised as with an open slide panel.
 Cell SceneCell(std::string label, int level, int job, int home, int vehicle, bool raised) {
-    return {std::move(label), [=](engine::Engine& e, engine::Node& root) {
+    return {std::move(label),
+            [=](engine::Engine& e, engine::Node& root) {
                 ResetState();
                 SetLevels(level);
                 GLOBAL::MyJob = job;
@@ -172,8 +177,10 @@ int RunContactSheet(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
 
-    std::vector<Cell> levels = {CharacterCell("level 1", 1, -1), CharacterCell("level 50", 50, -1),
-                                CharacterCell("level 200", 200, -1), CharacterCell("level 200, fever", 200, -1, true),
+    std::vector<Cell> levels = {CharacterCell("level 1", 1, -1),
+                                CharacterCell("level 50", 50, -1),
+                                CharacterCell("level 200", 200, -1),
+                                CharacterCell("level 200, fever", 200, -1, true),
                                 SceneCell("in the scene", 100, 8, 5, 4, false),
                                 SceneCell("in the scene, panel open", 100, 8, 5, 4, true),
                                 SceneCell("level 1 at home 0", 1, -1, 0, 0, false),

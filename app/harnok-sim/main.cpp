@@ -7,7 +7,8 @@
 #include "runner/RunOptions.h"
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string_view(argv[1]) == "contact-sheet") return harnok::RunContactSheet(argc - 1, argv + 1);
+    if (argc > 1 && std::string_view(argv[1]) == "contact-sheet")
+        return harnok::RunContactSheet(argc - 1, argv + 1);
     harnok::RunOptions options;
     if (auto code = harnok::ParseRunOptions(argc, argv, options, true)) return *code;
     return harnok::RunGame(options);

@@ -13,7 +13,9 @@ using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
 using Quellin::util::Utils;
 
-void BgMgr::Awake() { Inst = this; }
+void BgMgr::Awake() {
+    Inst = this;
+}
 
 void BgMgr::Start() {
     Inst = this;
@@ -27,7 +29,8 @@ void BgMgr::OnDestroy() {
 
 namespace {
 // A template as a child of `parent` at a local position, with the scenery's scale.
-engine::Node* LoadScenery(engine::Engine& engine, engine::Node* parent, const std::string& objName, engine::Vec3 v) {
+engine::Node* LoadScenery(engine::Engine& engine, engine::Node* parent, const std::string& objName,
+                          engine::Vec3 v) {
     engine::Node* n = engine.Instantiate(Utils::PrefabPath(objName), parent);
     if (!n) return nullptr;
     n->localScale = engine::Vec3::One();
@@ -39,8 +42,8 @@ engine::Node* LoadScenery(engine::Engine& engine, engine::Node* parent, const st
 void BgMgr::SelectBg(int _idx) {
     if (gBG) engine().Destroy(gBG.Get());
     gBG = nullptr;
-    engine::Node* bg = LoadScenery(engine(), node(), "BG/Background_" + Utils::formatNumber4(static_cast<float>(_idx)),
-                                   {0, BG_Y, 0});
+    engine::Node* bg = LoadScenery(
+        engine(), node(), "BG/Background_" + Utils::formatNumber4(static_cast<float>(_idx)), {0, BG_Y, 0});
     if (!bg) return;
     gBG = bg;
     if (GLOBAL::bSlideShow)
@@ -53,8 +56,9 @@ void BgMgr::SelectVehicles(int _idx) {
     if (gVehicles) engine().Destroy(gVehicles.Get());
     gVehicles = nullptr;
     const float y = GLOBAL::bSlideShow ? VEHICLE_Y_UP : VEHICLE_Y_DOWN;
-    engine::Node* v = LoadScenery(engine(), node(), "Vehicles/Vehicles_" + Utils::formatNumber4(static_cast<float>(_idx)),
-                                  {VEHICLE_X, y, 0});
+    engine::Node* v =
+        LoadScenery(engine(), node(), "Vehicles/Vehicles_" + Utils::formatNumber4(static_cast<float>(_idx)),
+                    {VEHICLE_X, y, 0});
     if (!v) return;
     gVehicles = v;
     v->localScale = {SCENERY_SCALE, SCENERY_SCALE, SCENERY_SCALE};

@@ -14,9 +14,15 @@ void BgObject::Bind(engine::Binder& binder) {
     assert(gBg.size() == 3 && "a background has three layers");
 }
 
-void BgObject::MoveUpBg() { MoveLayers(true, Quellin::Global::DEFINE::SLIDE_IN_TIME); }
-void BgObject::MoveDownBg() { MoveLayers(false, Quellin::Global::DEFINE::SLIDE_IN_TIME); }
-void BgObject::MoveUpBgNow() { MoveLayers(true, NOW_TIME); }
+void BgObject::MoveUpBg() {
+    MoveLayers(true, Quellin::Global::DEFINE::SLIDE_IN_TIME);
+}
+void BgObject::MoveDownBg() {
+    MoveLayers(false, Quellin::Global::DEFINE::SLIDE_IN_TIME);
+}
+void BgObject::MoveUpBgNow() {
+    MoveLayers(true, NOW_TIME);
+}
 
 void BgObject::MoveLayers(bool raised, float duration) {
     auto& tweens = engine::Engine::Current().tweens();

@@ -2,7 +2,9 @@
 
 namespace Prj::UI {
 
-void EffMgr::Awake() { Inst = this; }
+void EffMgr::Awake() {
+    Inst = this;
+}
 
 void EffMgr::OnDestroy() {
     if (Inst == this) Inst = nullptr;

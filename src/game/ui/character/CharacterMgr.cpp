@@ -39,11 +39,12 @@ void CharacterMgr::Awake() {
     // Set early as well, so managers that start in the same frame already find the character.
     Inst = this;
     // A template that lists fewer objects leaves the missing ones alone (each lookup is checked).
-    if (gMuscleList.size() != DEFINE::kBodyPartCount || gBoneList.size() != static_cast<size_t>(DEFINE::BONE::NUM) ||
+    if (gMuscleList.size() != DEFINE::kBodyPartCount ||
+        gBoneList.size() != static_cast<size_t>(DEFINE::BONE::NUM) ||
         gJobMuscleParent.size() != DEFINE::kOutfitSlotCount)
-        core::Log::Error("CharacterMgr: the template lists " + std::to_string(gMuscleList.size()) + " parts, " +
-                         std::to_string(gBoneList.size()) + " bones and " + std::to_string(gJobMuscleParent.size()) +
-                         " outfit slots; 34, 8 and 36 are needed");
+        core::Log::Error("CharacterMgr: the template lists " + std::to_string(gMuscleList.size()) +
+                         " parts, " + std::to_string(gBoneList.size()) + " bones and " +
+                         std::to_string(gJobMuscleParent.size()) + " outfit slots; 34, 8 and 36 are needed");
     gJobMuscleList.assign(DEFINE::kOutfitSlotCount, nullptr);
 }
 
@@ -63,7 +64,8 @@ void CharacterMgr::OnDestroy() {
 void CharacterMgr::InitMuscle() {
     for (int g = 0; g < static_cast<int>(DEFINE::kMuscleCount); ++g) {
         MuscleLevelUp(g, true);
-        GLOBAL::AchiveData[static_cast<size_t>(13 + g)] = T_BigInteger(GLOBAL::MuscleStat[static_cast<size_t>(g)].iLevel);
+        GLOBAL::AchiveData[static_cast<size_t>(13 + g)] =
+            T_BigInteger(GLOBAL::MuscleStat[static_cast<size_t>(g)].iLevel);
         if (Quellin::Manager::DataMgr::Inst) Quellin::Manager::DataMgr::Inst->SaveAchive(13 + g);
     }
     SetJob();
@@ -74,7 +76,8 @@ void CharacterMgr::InitMuscle() {
 engine::Vec3 CharacterMgr::getVector(bool bFirst, core::Vector3 _preVec, core::Vector3 _curVec, int _lev,
                                      engine::Vec3 _orgVec) {
     if (_lev % 5 != 0 && !bFirst) return _orgVec;
-    const float t = (1.0f / DEFINE::PUMP_AMOUNT) * (static_cast<float>(_lev) / static_cast<float>(DEFINE::PUMP_LEVEL));
+    const float t =
+        (1.0f / DEFINE::PUMP_AMOUNT) * (static_cast<float>(_lev) / static_cast<float>(DEFINE::PUMP_LEVEL));
     return {_preVec.x + (_curVec.x - _preVec.x) * t, _preVec.y + (_curVec.y - _preVec.y) * t, 1.0f};
 }
 
@@ -84,11 +87,11 @@ void CharacterMgr::SetMuscle(bool bFirst, engine::Node* _go, int _type, int _lev
     assert(_type >= 0 && _type < static_cast<int>(DEFINE::kBodyPartCount) && "a body part index");
     const auto part = static_cast<size_t>(_type);
     if (_type2 == LT::SCALE || _type2 == LT::BOTH)
-        _go->localScale = getVector(bFirst, DEFINE::MUSCLE_SCALE_MIN[part / 2], DEFINE::MUSCLE_SCALE_MAX[part / 2],
-                                    _level, _go->localScale);
+        _go->localScale = getVector(bFirst, DEFINE::MUSCLE_SCALE_MIN[part / 2],
+                                    DEFINE::MUSCLE_SCALE_MAX[part / 2], _level, _go->localScale);
     if (_type2 == LT::POSITION || _type2 == LT::BOTH)
-        _go->localPosition = getVector(bFirst, DEFINE::MUSCLE_POSITION_MIN[part], DEFINE::MUSCLE_POSITION_MAX[part],
-                                       _level, _go->localPosition);
+        _go->localPosition = getVector(bFirst, DEFINE::MUSCLE_POSITION_MIN[part],
+                                       DEFINE::MUSCLE_POSITION_MAX[part], _level, _go->localPosition);
     if (bAlpha && _go->sprite) {
         tempColor = _go->sprite->color;
         tempColor.a = static_cast<float>(_level) / static_cast<float>(DEFINE::MAX_LEVEL);
@@ -122,7 +125,7 @@ namespace {
 
 // One call of a group's level-up: the object, what changes, and its flags.
 struct ShapeCall {
-    bool bone;  // from gBoneList, else gMuscleList
+    bool bone;   // from gBoneList, else gMuscleList
     int object;  // BONE index for a bone, MUSCLE index for a part
     M type;      // the MUSCLE row of the tables
     LT change;
@@ -132,7 +135,9 @@ struct ShapeCall {
 constexpr ShapeCall Part(M m, LT change, bool aniFirst = false, bool ani = false, bool alpha = false) {
     return {false, static_cast<int>(m), m, change, alpha, aniFirst, ani};
 }
-constexpr ShapeCall Bone(DEFINE::BONE b, M m) { return {true, static_cast<int>(b), m, LT::POSITION, false, false, false}; }
+constexpr ShapeCall Bone(DEFINE::BONE b, M m) {
+    return {true, static_cast<int>(b), m, LT::POSITION, false, false, false};
+}
 
 using B = DEFINE::BONE;
 constexpr bool kFirst = true, kPump = true;
@@ -153,7 +158,8 @@ const std::vector<ShapeCall> kGroupCalls[DEFINE::kMuscleCount] = {
      Bone(B::ARM_LOWERL, M::ARM_LOWERL), Bone(B::ARM_LOWERR, M::ARM_LOWERR), Part(M::ELBOWL, LT::SCALE),
      Part(M::ELBOWR, LT::SCALE)},
     {Part(M::ARM_LOWERL, LT::SCALE, kFirst, kPump), Part(M::ARM_LOWERR, LT::SCALE, false, kPump),
-     Bone(B::HANDL, M::HANDL), Bone(B::HANDR, M::HANDR), Part(M::HANDL, LT::SCALE), Part(M::HANDR, LT::SCALE)},
+     Bone(B::HANDL, M::HANDL), Bone(B::HANDR, M::HANDR), Part(M::HANDL, LT::SCALE),
+     Part(M::HANDR, LT::SCALE)},
     {Part(M::HIPL, LT::SCALE, kFirst, kPump), Part(M::HIPR, LT::SCALE, false, kPump),
      Part(M::PANTSL, LT::SCALE, false, kPump), Part(M::PANTSR, LT::SCALE, false, kPump),
      Bone(B::LEG_UPPERL, M::LEG_UPPERL), Bone(B::LEG_UPPERR, M::LEG_UPPERR)},
@@ -164,7 +170,8 @@ const std::vector<ShapeCall> kGroupCalls[DEFINE::kMuscleCount] = {
 };
 
 engine::Node* At(const std::vector<engine::Node*>& list, int index) {
-    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)]
+                                                                  : nullptr;
 }
 
 }  // namespace
@@ -215,7 +222,9 @@ void CharacterMgr::SetJob() {
 // --- Colours ---------------------------------------------------------------------------------------------
 
 namespace {
-engine::Color ToEngine(const core::Color& c) { return {c.r, c.g, c.b, c.a}; }
+engine::Color ToEngine(const core::Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 template <size_t N>
 const core::Color& Pick(const std::array<core::Color, N>& table, int index, const char* what) {
@@ -231,8 +240,9 @@ const core::Color& Pick(const std::array<core::Color, N>& table, int index, cons
 void CharacterMgr::SetSkinColor() {
     const engine::Color skin = ToEngine(Pick(DEFINE::SKIN_COLOR, GLOBAL::iSkinColorIdx, "skin"));
     const size_t abs = sprSkin.size() >= 6 ? sprSkin.size() - 6 : 0;
-    const float absAlpha = static_cast<float>(GLOBAL::MuscleStat[Quellin::Global::Idx(DEFINE::MUSCLE_UP::ABS)].iLevel) /
-                           static_cast<float>(DEFINE::MAX_LEVEL);
+    const float absAlpha =
+        static_cast<float>(GLOBAL::MuscleStat[Quellin::Global::Idx(DEFINE::MUSCLE_UP::ABS)].iLevel) /
+        static_cast<float>(DEFINE::MAX_LEVEL);
     for (size_t i = 0; i < sprSkin.size(); ++i) {
         engine::Node* n = sprSkin[i];
         if (!n || !n->sprite) continue;

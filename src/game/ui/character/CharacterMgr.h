@@ -30,11 +30,11 @@ public:
     static constexpr const char* ANI_FEVER = "Test 0";
 
     // --- Scene objects (bound from the template) ---
-    std::vector<engine::Node*> gMuscleList;       // the 34 parts, by DEFINE::MUSCLE
-    std::vector<engine::Node*> gBoneList;         // the 8 bones, by DEFINE::BONE
-    std::vector<engine::Node*> gJobMuscleParent;  // the 36 attachment points of outfit pieces
+    std::vector<engine::Node*> gMuscleList;                 // the 34 parts, by DEFINE::MUSCLE
+    std::vector<engine::Node*> gBoneList;                   // the 8 bones, by DEFINE::BONE
+    std::vector<engine::Node*> gJobMuscleParent;            // the 36 attachment points of outfit pieces
     std::vector<engine::Ref<engine::Node>> gJobMuscleList;  // the loaded outfit pieces (null: empty slot)
-    engine::Node* ani = nullptr;                  // the node whose animator plays the body states
+    engine::Node* ani = nullptr;                            // the node whose animator plays the body states
     engine::Node* gFeverFace = nullptr;
     engine::Color tempColor;
     std::vector<engine::Ref<engine::Node>> gAniList;  // the pump copies of the running level-up
@@ -55,8 +55,8 @@ public:
     void InitMuscle();
     // Reshapes one muscle group (DEFINE::MUSCLE_UP index) to its level; false bFirst also pumps.
     void MuscleLevelUp(int muscleType, bool bFirst);
-    void SetMuscle(bool bFirst, engine::Node* _go, int _type, int _level, Quellin::Global::DEFINE::LEVELUP_TYPE _type2,
-                   bool bAlpha, bool bAniFirst, bool bAni);
+    void SetMuscle(bool bFirst, engine::Node* _go, int _type, int _level,
+                   Quellin::Global::DEFINE::LEVELUP_TYPE _type2, bool bAlpha, bool bAniFirst, bool bAni);
     // The vector at `_lev` between `_preVec` and `_curVec` (z always 1), or `_orgVec` when the level is not a
     // step of the shape (a multiple of 5) and this is not the first placement.
     static engine::Vec3 getVector(bool bFirst, core::Vector3 _preVec, core::Vector3 _curVec, int _lev,

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "CharacterStage.h"
 #include "engine/scene/Node.h"
 #include "game/ui/character/CharacterMgr.h"
-#include "CharacterStage.h"
 
 namespace {
 
@@ -47,8 +47,9 @@ TEST(CharacterMgrGetVector, MovesOnlyOnStepsOfFiveUnlessFirstAndAlwaysHasZOne) {
         bool first;
         int level;
         bool moves;
-    } cases[] = {{true, 1, true},   {false, 1, false}, {false, 2, false}, {false, 4, false}, {false, 5, true},
-                 {true, 7, true},   {false, 10, true}, {false, 199, false}, {false, 200, true}, {true, 200, true}};
+    } cases[] = {{true, 1, true},    {false, 1, false}, {false, 2, false}, {false, 4, false},
+                 {false, 5, true},   {true, 7, true},   {false, 10, true}, {false, 199, false},
+                 {false, 200, true}, {true, 200, true}};
     for (const Case& c : cases) {
         const engine::Vec3 v = CharacterMgr::getVector(c.first, lo, hi, c.level, org);
         SCOPED_TRACE("first " + std::to_string(c.first) + " level " + std::to_string(c.level));
@@ -130,7 +131,8 @@ TEST_F(CharacterMgrTest, NewGamePlacesEveryPartAtOneTwoHundredth) {
 TEST_F(CharacterMgrTest, StartRecordsEachGroupLevelAsItsAchievement) {
     for (int g = 0; g < 9; ++g) GLOBAL::MuscleStat[static_cast<size_t>(g)].iLevel = 10 + g;
     Mount();
-    for (int g = 0; g < 9; ++g) EXPECT_EQ(GLOBAL::AchiveData[static_cast<size_t>(13 + g)], T_BigInteger(10 + g));
+    for (int g = 0; g < 9; ++g)
+        EXPECT_EQ(GLOBAL::AchiveData[static_cast<size_t>(13 + g)], T_BigInteger(10 + g));
 }
 
 TEST_F(CharacterMgrTest, LevelsTwoToFourPumpButKeepTheShapeAndFiveMovesIt) {
@@ -184,9 +186,11 @@ TEST_F(CharacterMgrTest, EachGroupReshapesAndPumpsItsPartsInOrder) {
         {G::HIP,
          {"HIPL", "HIPR", "PANTSL", "PANTSR", "LEG_UPPERL_BONE", "LEG_UPPERR_BONE"},
          {"Body/HIPL", "Body/HIPR", "Body/PANTSL", "Body/PANTSR"}},
-        {G::LEG_UPPER, {"LEG_UPPERL", "LEG_UPPERR", "KNEEL", "KNEER"},
+        {G::LEG_UPPER,
+         {"LEG_UPPERL", "LEG_UPPERR", "KNEEL", "KNEER"},
          {"LEG_UPPERL_BONE/LEG_UPPERL", "LEG_UPPERR_BONE/LEG_UPPERR"}},
-        {G::LEG_LOWER, {"LEG_LOWERL", "LEG_LOWERR", "FOOTL", "FOOTR"},
+        {G::LEG_LOWER,
+         {"LEG_LOWERL", "LEG_LOWERR", "FOOTL", "FOOTR"},
          {"LEG_UPPERL_BONE/LEG_LOWERL", "LEG_UPPERR_BONE/LEG_LOWERR"}},
     };
     Mount();
@@ -245,7 +249,8 @@ TEST_F(CharacterMgrTest, ANewLevelUpReplacesTheRunningPumpsCopies) {
     LevelUp(G::HIP, 2);
     stage.harness().StepFrames(1);
     for (auto& c : first) EXPECT_FALSE(c) << "old copies are destroyed";
-    EXPECT_EQ(CopyNames(), (std::vector<std::string>{"Body/HIPL", "Body/HIPR", "Body/PANTSL", "Body/PANTSR"}));
+    EXPECT_EQ(CopyNames(),
+              (std::vector<std::string>{"Body/HIPL", "Body/HIPR", "Body/PANTSL", "Body/PANTSR"}));
 }
 
 TEST_F(CharacterMgrTest, AGroupOutsideTheTableOnlyStopsTheAnimator) {
@@ -297,7 +302,8 @@ TEST_F(CharacterMgrTest, HairColourTintsEveryHairSprite) {
     for (auto* n : mgr->sprHair) EXPECT_EQ(n->sprite->color, (engine::Color{hair.r, hair.g, hair.b, 1}));
 }
 
-// --- Outfit -------------------------------------------------------------------------------------------------
+// --- Outfit
+// -------------------------------------------------------------------------------------------------
 
 size_t SlotCount(int job) {
     const auto& row = DEFINE::JOB_MUSCLE[static_cast<size_t>(job)];

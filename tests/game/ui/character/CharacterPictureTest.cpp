@@ -96,7 +96,8 @@ Picture Draw(const std::array<int, 9>& levels, const std::string& name) {
             Uint8 r, g, b, a;
             SDL_GetRGBA(px, s->format, &r, &g, &b, &a);
             p.pixels[static_cast<size_t>(y * p.w + x)] = px;
-            p.mask[static_cast<size_t>(y * p.w + x)] = std::abs(r - 0) + std::abs(g - 255) + std::abs(b - 0) > 60;
+            p.mask[static_cast<size_t>(y * p.w + x)] =
+                std::abs(r - 0) + std::abs(g - 255) + std::abs(b - 0) > 60;
         }
     SDL_FreeSurface(s);
     const auto dir = std::filesystem::path(HARNOK_BUILD_DIR) / "test-output" / "character";
@@ -117,7 +118,8 @@ TEST(CharacterPicture, ThinAtLevelOneHugeAtTwoHundredSameHeight) {
     const Picture p50 = Draw(All(50), "level_050");
     const Picture p200 = Draw(All(200), "level_200");
     ASSERT_GT(p1.w, 0);
-    const int chest1 = p1.Width(kChestRow - 8, kChestRow + 8), chest50 = p50.Width(kChestRow - 8, kChestRow + 8),
+    const int chest1 = p1.Width(kChestRow - 8, kChestRow + 8),
+              chest50 = p50.Width(kChestRow - 8, kChestRow + 8),
               chest200 = p200.Width(kChestRow - 8, kChestRow + 8);
     const int height1 = p1.BottomRow() - p1.TopRow(), height200 = p200.BottomRow() - p200.TopRow();
     RecordProperty("chest_width_1", chest1);

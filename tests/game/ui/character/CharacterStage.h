@@ -34,7 +34,10 @@ inline void SetLevels(int level) {
 
 class Stage {
 public:
-    Stage() : harness_({.scene = "", .setup = [](engine::Engine& e) { Prj::UI::RegisterCharacterBehaviours(e.registry()); }}) {}
+    Stage()
+        : harness_({.scene = "",
+                    .setup = [](engine::Engine& e) { Prj::UI::RegisterCharacterBehaviours(e.registry()); }}) {
+    }
 
     engine::SceneHarness& harness() { return harness_; }
     engine::Engine& engine() { return harness_.engine(); }

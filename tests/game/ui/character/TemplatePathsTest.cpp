@@ -57,7 +57,8 @@ TEST(CharacterTemplates, EveryJobPictureHomeAndVehicleLoads) {
     for (int job = 0; job < static_cast<int>(DEFINE::kJobCount); ++job)
         EXPECT_EQ(LoadAndCountSprites(stage, Utils::PrefabPathJobImg(job)), 1);
     for (int i = 0; i < DEFINE::MAX_HOME; ++i) {
-        const std::string path = Utils::PrefabPath("BG/Background_" + Utils::formatNumber4(static_cast<float>(i)));
+        const std::string path =
+            Utils::PrefabPath("BG/Background_" + Utils::formatNumber4(static_cast<float>(i)));
         EXPECT_EQ(LoadAndCountSprites(stage, path), 3) << "three layers";
     }
     for (int i = 0; i < DEFINE::MAX_VEHICLE; ++i)
