@@ -1,0 +1,56 @@
+#include "game/ui/scene/BackKeyMgr.h"
+
+#include "core/log/Log.h"
+#include "core/state/GLOBAL.h"
+#include "engine/Engine.h"
+#include "game/popup/PopupMgr.h"
+#include "game/ui/scene/SceneFlowLinks.h"
+#include "services/sound/SOUND.h"
+
+namespace Prj::Manager {
+
+using Prj::Popup::PopupMgr;
+using Quellin::Global::GLOBAL;
+using Quellin::Global::SOUND;
+using POPUP = Quellin::Global::DEFINE::POPUP;
+using SCENE = Quellin::Global::DEFINE::SCENE;
+
+void BackKeyMgr::Awake() {
+    if (Inst && Inst != this) {
+        SetEnabled(false);
+        return;
+    }
+    Inst = this;
+}
+
+void BackKeyMgr::OnDestroy() {
+    if (Inst == this) Inst = nullptr;
+}
+
+void BackKeyMgr::Update() {
+    if (GLOBAL::CurrentSceneIdx < static_cast<int32_t>(SCENE::GAME)) return;
+    if (!engine().input().WasBackPressed()) return;
+    OnBackKey();
+}
+
+void BackKeyMgr::OnBackKey() {
+    PopupMgr* popups = PopupMgr::Inst;
+    if (!popups) {
+        core::Log::Debug("PopupMgr not found : scene " + engine().scenes().ActiveSceneName() +
+                         " has no popup manager");
+        return;
+    }
+    if (!GLOBAL::bPopupShow) {
+        popups->ShowPopup(POPUP::POPUP_QUIT);
+        return;
+    }
+    const POPUP top = popups->curIdx;
+    const bool closable =
+        top == POPUP::POPUP_CONFIG || top == POPUP::POPUP_ACHIVEMENT || top == POPUP::POPUP_QUIT;
+    if (!closable || !GLOBAL::bTouch) return;
+    GLOBAL::bTouch = false;
+    SceneFlowLinks::PlaySFX(SOUND::SFX_BTN0);
+    popups->HidePopup();
+}
+
+}  // namespace Prj::Manager

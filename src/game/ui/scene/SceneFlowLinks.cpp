@@ -1,0 +1,37 @@
+#include "game/ui/scene/SceneFlowLinks.h"
+
+#include "core/log/Log.h"
+#include "core/save/DataMgr.h"
+#include "core/state/GLOBAL.h"
+#include "game/ui/scene/SceneMgr.h"
+
+namespace Prj::Manager {
+
+using Quellin::Global::GLOBAL;
+using SCENE = Quellin::Global::DEFINE::SCENE;
+
+// Not in the build yet: SoundMgr (src/services/sound/SoundMgr.h). The intro's music and effects and the
+// back key's click are not played until it lands.
+void SceneFlowLinks::PlaySFX(const char* /*clip*/) {}
+void SceneFlowLinks::PlayBGM(const char* /*clip*/) {}
+
+void SceneFlowLinks::LoadSave() {
+    if (!Quellin::Manager::DataMgr::Inst) {
+        // The first scene lacks its DataMgrHost and the program made no store: nothing can load.
+        core::Log::Error("start-up: no save store (DataMgr) in the first scene; the game cannot start");
+        return;
+    }
+    Quellin::Manager::DataMgr::Inst->LoadData(false);
+}
+
+engine::Routine SceneFlowLinks::GoOn() {
+    co_await engine::WaitForSeconds(0.1f);
+    while (!GLOBAL::bLoadEnd) co_await engine::WaitForSeconds(0.1f);
+    if (!SceneMgr::Inst) {
+        core::Log::Error("start-up: no SceneMgr in the first scene; staying here");
+        co_return;
+    }
+    SceneMgr::Inst->ChangeScene(GLOBAL::bFirst ? SCENE::INTRO : SCENE::GAME);
+}
+
+}  // namespace Prj::Manager

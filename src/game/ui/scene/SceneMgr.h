@@ -1,0 +1,45 @@
+#pragma once
+// Opens scenes by their DEFINE::SCENE index and keeps the current and previous index in GLOBAL; every
+// scene change of the game goes through ChangeScene. It lives in the first scene and keeps its object
+// for the whole process, so its load routine outlives the scene it replaces. A second SceneMgr (a scene
+// opened later that carries one too) leaves the first in charge and does nothing.
+//
+// Template entry: { "class": "SceneMgr" }
+#include <memory>
+#include <string>
+
+#include "core/state/DEFINE.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+class BehaviourRegistry;
+}
+
+namespace Prj::Manager {
+
+class SceneMgr : public engine::Behaviour {
+public:
+    using SCENE = Quellin::Global::DEFINE::SCENE;
+
+    static inline SceneMgr* Inst = nullptr;
+
+    std::shared_ptr<const engine::SceneLoad> async;  // the running scene load, null before the first
+
+    void Init();  // CurrentSceneIdx = FIRST
+    void ChangeScene(SCENE state);
+    void CloseScene() {}
+    void OpenScene(SCENE state);
+    // "Loading..." and the load's progress in per cent; no screen shows it.
+    std::string GetProgress() const;
+    void PlayLoading(bool /*bShow*/) {}
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine LoadNewScene(SCENE state, int32_t fromIdx, int32_t fromPreviousIdx);
+};
+
+}  // namespace Prj::Manager
