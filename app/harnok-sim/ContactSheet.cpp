@@ -172,7 +172,8 @@ Cell SceneCell(std::string label, int level, int job, int home, int vehicle, boo
 int RunContactSheet(int argc, char** argv) {
     CLI::App app{"harnok-sim contact-sheet: pictures of the character, outfits, homes and vehicles"};
     // The source tree's docs/screenshots, wherever the program is started from.
-    std::string out = (std::filesystem::path(HARNOK_ASSET_DIR).parent_path() / "docs" / "screenshots").string();
+    std::string out =
+        (std::filesystem::path(HARNOK_ASSET_DIR).parent_path() / "docs" / "screenshots").string();
     app.add_option("--out", out, "directory the sheets are written to");
     CLI11_PARSE(app, argc, argv);
     std::error_code ec;
