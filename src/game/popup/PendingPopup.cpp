@@ -1,0 +1,36 @@
+#include "game/popup/PendingPopup.h"
+
+#include <functional>
+
+#include "core/log/Log.h"
+#include "core/state/GLOBAL.h"
+#include "engine/scene/Node.h"
+#include "game/popup/PopupCalls.h"
+#include "services/sound/SOUND.h"
+
+namespace Prj::Popup {
+
+using Quellin::Global::GLOBAL;
+using Quellin::Global::SOUND;
+
+void PendingPopup::Awake() {
+    RegisterHandler("TouchClose", [this] { TouchClose(); });
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+        if (n.button && !n.button->onClick.empty() && !FindHandler(n.button->onClick)) {
+            const std::string handler = n.button->onClick;
+            RegisterHandler(handler, [this, handler] { core::Log::Info(name_ + "." + handler); });
+        }
+        for (const auto& child : n.children()) walk(*child);
+    };
+    walk(*node());
+}
+
+void PendingPopup::TouchClose() {
+    core::Log::Debug("TouchClose");
+    if (!GLOBAL::bTouch) return;
+    GLOBAL::bTouch = false;
+    Calls::PlaySFX(SOUND::SFX_BTN0);
+    Calls::HidePopup();
+}
+
+}  // namespace Prj::Popup

@@ -1,0 +1,47 @@
+#include "game/popup/PopupBehaviours.h"
+
+#include <array>
+#include <string>
+
+#include "engine/template/BehaviourRegistry.h"
+#include "game/popup/DailyObj.h"
+#include "game/popup/PendingPopup.h"
+#include "game/popup/PopupConfig.h"
+#include "game/popup/PopupDailyEvtbonus.h"
+#include "game/popup/PopupDailyEvtbonus2.h"
+#include "game/popup/PopupDailybonus.h"
+#include "game/popup/PopupLogin.h"
+#include "game/popup/PopupQuit.h"
+
+namespace Prj::Popup {
+
+namespace {
+
+// Popup classes whose behaviour comes with later parts of the game; their templates exist already.
+constexpr std::array<const char*, 13> kPendingClasses = {
+    "PopupAchivement",  "PopupShare",    "PopupJobunlock", "PopupAd",         "PopupAdReward",
+    "PopupSkillunlock", "PopupMinigame", "PopupMiniTuto",  "PopupMiniResult", "PopupPhoto",
+    "PopupPvpTuto",     "PopupSkin",     "PopupSale"};
+
+}  // namespace
+
+void RegisterPopupBehaviours(engine::BehaviourRegistry& registry) {
+    registry.Register<PopupConfig>("PopupConfig");
+    registry.Register<PopupQuit>("PopupQuit");
+    registry.Register<PopupLogin>("PopupLogin");
+    registry.Register<PopupDailybonus>("PopupDailybonus");
+    registry.Register<PopupDailyEvtbonus>("PopupDailyEvtbonus");
+    registry.Register<PopupDailyEvtbonus2>("PopupDailyEvtbonus2");
+    registry.Register<DailyObj>("DailyObj");
+    registry.Register<PendingPopup>("PendingPopup");
+    // Never over a real class registered before this call; a real one registered later replaces these.
+    for (const char* name : kPendingClasses) {
+        if (registry.Contains(name)) continue;
+        const std::string className = name;
+        registry.Add(className, [className] {
+            return std::unique_ptr<engine::Behaviour>(std::make_unique<PendingPopup>(className));
+        });
+    }
+}
+
+}  // namespace Prj::Popup

@@ -1,0 +1,30 @@
+#pragma once
+// The settings dialog: the music and sound switches (saved at once) and the rating and more-games
+// links, which open in the system browser. The switches and links take no notice of the input gate.
+#include <vector>
+
+#include "game/popup/BasePopup.h"
+
+namespace Prj::Popup {
+
+class PopupConfig : public BasePopup {
+public:
+    std::vector<engine::Node*> gBgm;  // [0] music-off look, [1] music-on look
+    std::vector<engine::Node*> gSfx;  // [0] sound-off look, [1] sound-on look
+
+    void OnShowPopup() override;
+    void OnHidePopup() override;
+    void OnHidePopupNow() override;
+    void TouchClose();
+    void TouchBgm();
+    void TouchSfx();
+    void TouchRate();
+    void TouchMoregame();
+    void SetBgm();
+    void SetSfx();
+
+    void Bind(engine::Binder& binder) override;
+    void Awake() override;
+};
+
+}  // namespace Prj::Popup

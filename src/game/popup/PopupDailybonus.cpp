@@ -1,0 +1,34 @@
+#include "game/popup/PopupDailybonus.h"
+
+#include "engine/template/Binder.h"
+#include "game/popup/CalendarClaim.h"
+#include "game/popup/DailyObj.h"
+
+namespace Prj::Popup {
+
+void PopupDailybonus::Bind(engine::Binder& binder) {
+    binder.BindBehaviours("gObj", gObj);
+}
+
+void PopupDailybonus::Awake() {
+    RegisterHandler("TouchClose", [this] { TouchClose(); });
+}
+
+void PopupDailybonus::OnShowPopup() {
+    BasePopup::OnShowPopup();
+    InitCalendarCells(gObj);
+}
+
+void PopupDailybonus::OnHidePopup() {
+    BasePopup::OnHidePopup();
+}
+
+void PopupDailybonus::OnHidePopupNow() {
+    BasePopup::OnHidePopupNow();
+}
+
+void PopupDailybonus::TouchClose() {
+    ClaimCalendarDay(Calendar::Daily);
+}
+
+}  // namespace Prj::Popup

@@ -1,0 +1,91 @@
+#include "game/popup/PopupLogin.h"
+
+#include "core/log/Log.h"
+#include "core/state/GLOBAL.h"
+#include "engine/scene/Ref.h"
+#include "engine/template/Binder.h"
+#include "game/popup/PopupCalls.h"
+#include "game/ui/utils/Utils.h"
+#include "services/ads/AdsMgr.h"
+
+namespace Prj::Popup {
+
+using Prj::Manager::AdsMgr;
+using Quellin::Global::GLOBAL;
+using Quellin::util::Utils;
+
+void PopupLogin::Bind(engine::Binder& binder) {
+    binder.BindNode("tEnergy", tEnergy);
+    binder.BindNode("tMoney", tMoney);
+}
+
+void PopupLogin::Awake() {
+    RegisterHandler("TouchClose", [this] { TouchClose(); });
+    RegisterHandler("TouchDoubleReward", [this] { TouchDoubleReward(); });
+}
+
+void PopupLogin::OnShowPopup() {
+    BasePopup::OnShowPopup();
+    bGet = true;
+    ShowAmounts();
+}
+
+void PopupLogin::OnHidePopup() {
+    BasePopup::OnHidePopup();
+}
+
+void PopupLogin::OnHidePopupNow() {
+    BasePopup::OnHidePopupNow();
+}
+
+void PopupLogin::ShowAmounts() {
+    if (tEnergy && tEnergy->text) tEnergy->text->value = Utils::formatNumberBI(GLOBAL::biRewardEnergy);
+    if (tMoney && tMoney->text) tMoney->text->value = Utils::formatNumberBI(GLOBAL::biRewardMoney);
+}
+
+void PopupLogin::TouchClose() {
+    core::Log::Debug("TouchClose");
+    GLOBAL::bTouch = false;
+    ShowAmounts();
+    // Collecting takes no notice of the gate, so a second press in the same frame, or one after the
+    // doubled reward, must not pay again.
+    if (bGet) {
+        bGet = false;
+        GLOBAL::fEnergy += GLOBAL::biRewardEnergy;
+        GLOBAL::fMoney += GLOBAL::biRewardMoney;
+        Calls::SaveMoneyAndEnergy();
+        Calls::RefreshBalances();
+    }
+    Calls::HidePopup();
+}
+
+void PopupLogin::TouchDoubleReward() {
+    core::Log::Debug("TouchDoubleReward");
+    if (!GLOBAL::bTouch) return;
+    GLOBAL::bTouch = false;
+    engine::Ref<PopupLogin> self(this);
+    auto onResult = [self](bool /*success*/, Tarvik::Ads::IAdvertisement* /*ad*/) {
+        // Rewarded callers grant the reward whatever the outcome; the popup may be gone meanwhile.
+        if (PopupLogin* popup = self.Get(); popup && !popup->IsDestroyed()) popup->GetReward();
+    };
+    if (AdsMgr::Inst)
+        AdsMgr::Inst->ShowAd(AdsMgr::AdEventType::CommonReward, onResult);
+    else
+        onResult(false, nullptr);  // as the ads manager answers when no service is available
+}
+
+void PopupLogin::GetReward() {
+    core::Log::Debug(std::string("GetReward : ") + (bGet ? "True" : "False"));
+    if (!bGet) return;
+    core::Log::Debug("GLOBAL.biRewardCoin : " + GLOBAL::biRewardEnergy.ToString());
+    core::Log::Debug("GLOBAL.biRewardMoney : " + GLOBAL::biRewardMoney.ToString());
+    bGet = false;
+    GLOBAL::fEnergy += GLOBAL::biRewardEnergy * T_BigInteger(2);
+    GLOBAL::fMoney += GLOBAL::biRewardMoney * T_BigInteger(2);
+    // Saved at once like every other reward, rather than left to the next minute's full save.
+    Calls::SaveMoneyAndEnergy();
+    Calls::RefreshBalances();
+    Calls::HidePopup();
+}
+
+}  // namespace Prj::Popup

@@ -1,0 +1,59 @@
+#pragma once
+// The game's one entry point for advertising. When its object starts it builds the advertising service,
+// registers the three placements of the game and asks for the banner once the service is available;
+// ShowAd shows an interstitial or rewarded ad with the music silenced around it, counts watched rewarded
+// ads for the achievements, and answers the caller at most once.
+//
+// Desktop runs build the mock-up service (every show answers success at once).
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/scene/Behaviour.h"
+#include "services/ads/AdEventType.h"
+#include "services/ads/IAdvertisementsService.h"
+
+namespace engine {
+class BehaviourRegistry;
+}
+
+namespace Prj::Manager {
+
+class AdsMgr : public engine::Behaviour {
+public:
+    using AdEventType = Prj::Ads::AdEventType;
+
+    static inline AdsMgr* Inst = nullptr;
+
+    std::string RewardAdId;
+    std::string InterstitialAdId;
+    std::string BannerAdId;
+
+    // `resultCallback` may be empty; it is called at most once.
+    void ShowAd(AdEventType adEventType, Tarvik::Ads::AdResultCallback resultCallback);
+    bool IsAdReady(int adEventId) const;
+    void CloseBanner();
+    void OnWatchedAd(bool success, Tarvik::Ads::IAdvertisement* advertisement,
+                     const Tarvik::Ads::AdResultCallback& callback);
+
+    Tarvik::Ads::IAdvertisementsService* service() const { return _advertisementsService.get(); }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Builds the service and registers the placements (Start does it; tests call it directly).
+    void Initialize();
+
+private:
+    engine::Routine ShowBannerWhenAvailable();
+
+    std::unique_ptr<Tarvik::Ads::IAdvertisementsService> _advertisementsService;
+    // The player's music switch from before the running full-screen ad silenced it.
+    std::optional<bool> musicBeforeAd_;
+};
+
+// Registers AdsMgr.
+void RegisterAdsBehaviours(engine::BehaviourRegistry& registry);
+
+}  // namespace Prj::Manager
