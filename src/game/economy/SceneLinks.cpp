@@ -1,6 +1,7 @@
 #include "game/economy/SceneLinks.h"
 
 #include "game/popup/PopupMgr.h"
+#include "game/ui/UiMgr.h"
 #include "game/ui/character/CharacterMgr.h"
 
 namespace Prj::Game {
@@ -13,11 +14,23 @@ void SceneLinks::ShowPopup(POPUP popup) {
     if (Prj::Popup::PopupMgr::Inst) Prj::Popup::PopupMgr::Inst->ShowPopup(popup);
 }
 
-// Not in the build yet: UiMgr (src/game/ui/UiMgr.h), which owns the labels and the fever gauge.
-void SceneLinks::SetMusclePoint() {}
-void SceneLinks::SetEnergy() {}
-void SceneLinks::SetMoney() {}
-void SceneLinks::AddFever() {}
+using Prj::UI::UiMgr;
+
+void SceneLinks::SetMusclePoint() {
+    if (UiMgr::Inst) UiMgr::Inst->SetMusclePoint();
+}
+
+void SceneLinks::SetEnergy() {
+    if (UiMgr::Inst) UiMgr::Inst->SetEnergy();
+}
+
+void SceneLinks::SetMoney() {
+    if (UiMgr::Inst) UiMgr::Inst->SetMoney();
+}
+
+void SceneLinks::AddFever() {
+    if (UiMgr::Inst) UiMgr::Inst->AddFever();
+}
 
 // Not in the build yet: SlideMgr (src/game/ui/slide/SlideMgr.h).
 void SceneLinks::SetDisplayAll() {}
