@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "core/save/DataMgr.h"
@@ -88,10 +89,11 @@ struct Player {
         ++purchases;
     }
 
-    template <class Owned, class Prices>
-    void BuyNext(Owned& owned, const Prices& prices, int& selection, int count) {
+    template <class Owned>
+    void BuyNext(Owned& owned, std::span<const T_BigInteger> prices, int& selection, int count) {
         const int next = selection + 1;
-        if (next >= count || owned[static_cast<size_t>(next)]) return;
+        if (next >= count || static_cast<size_t>(next) >= prices.size() || owned[static_cast<size_t>(next)])
+            return;
         const T_BigInteger& price = prices[static_cast<size_t>(next)];
         if (GLOBAL::fMoney < price) return;
         GLOBAL::fMoney -= price;
