@@ -45,17 +45,23 @@ void AdsMgr::OnDestroy() {
 }
 
 void AdsMgr::Initialize() {
+    Initialize(std::make_unique<Tarvik::Ads::MockUpAdvertisementService>());
+}
+
+void AdsMgr::Initialize(std::unique_ptr<Tarvik::Ads::IAdvertisementsService> advertisementsService) {
     const AdsSettings settings = AdsSettings::Load();
     InterstitialAdId = settings.InterstitialAdId;
     RewardAdId = settings.RewardAdId;
     BannerAdId = settings.BannerAdId;
 
-    _advertisementsService = std::make_unique<Tarvik::Ads::MockUpAdvertisementService>();
+    _advertisementsService = std::move(advertisementsService);
+    musicBeforeAd_.reset();
     _advertisementsService->Initialize();
     _advertisementsService->Register(Id(AdEventType::CommonInterstitial), AdType::Interstitial,
                                      InterstitialAdId);
     _advertisementsService->Register(Id(AdEventType::CommonReward), AdType::Reward, RewardAdId);
     _advertisementsService->Register(Id(AdEventType::CommonBanner), AdType::Banner, BannerAdId);
+    StopCoroutine("ShowBannerWhenAvailable");
     StartCoroutine("ShowBannerWhenAvailable", ShowBannerWhenAvailable());
 }
 

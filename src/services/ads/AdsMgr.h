@@ -42,8 +42,9 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Builds the service and registers the placements (Start does it; tests call it directly).
+    // Builds the service (the mock-up one unless given) and registers the placements; Start does it.
     void Initialize();
+    void Initialize(std::unique_ptr<Tarvik::Ads::IAdvertisementsService> advertisementsService);
 
 private:
     engine::Routine ShowBannerWhenAvailable();
