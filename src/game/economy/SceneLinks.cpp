@@ -3,12 +3,20 @@
 #include "game/popup/PopupMgr.h"
 #include "game/ui/UiMgr.h"
 #include "game/ui/character/CharacterMgr.h"
+#include "services/ads/AdsMgr.h"
+#include "services/sound/SoundMgr.h"
 
 namespace Prj::Game {
 
-// Not in the build yet: SoundMgr (src/services/sound/SoundMgr.h). Clips are not played until it lands.
-void SceneLinks::PlaySFX(const char* /*clip*/) {}
-void SceneLinks::PlayBGM(const char* /*clip*/, bool /*bChange*/) {}
+using Quellin::Manager::SoundMgr;
+
+void SceneLinks::PlaySFX(const char* clip) {
+    if (SoundMgr::Inst) SoundMgr::Inst->PlaySFX(clip);
+}
+
+void SceneLinks::PlayBGM(const char* clip, bool bChange) {
+    if (SoundMgr::Inst) SoundMgr::Inst->PlayBGM(clip, bChange);
+}
 
 void SceneLinks::ShowPopup(POPUP popup) {
     if (Prj::Popup::PopupMgr::Inst) Prj::Popup::PopupMgr::Inst->ShowPopup(popup);
@@ -40,7 +48,9 @@ void SceneLinks::MuscleLevelUp(int muscleType) {
     if (Prj::UI::CharacterMgr::Inst) Prj::UI::CharacterMgr::Inst->MuscleLevelUp(muscleType, false);
 }
 
-// Not in the build yet: AdsMgr (src/services/ads/AdsMgr.h).
-void SceneLinks::ShowInterstitial() {}
+void SceneLinks::ShowInterstitial() {
+    using Prj::Manager::AdsMgr;
+    if (AdsMgr::Inst) AdsMgr::Inst->ShowAd(AdsMgr::AdEventType::CommonInterstitial, {});
+}
 
 }  // namespace Prj::Game

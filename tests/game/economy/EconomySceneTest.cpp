@@ -21,6 +21,8 @@
 #include "game/popup/BasePopup.h"
 #include "game/popup/PopupMgr.h"
 #include "game/ui/UiMgr.h"
+#include "services/sound/SOUND.h"
+#include "services/sound/SoundMgr.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ using Prj::Game::TouchMgr;
 using Prj::Popup::PopupMgr;
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
+using Quellin::Global::SOUND;
 using Quellin::Manager::DataMgr;
 using POPUP = DEFINE::POPUP;
 
@@ -63,6 +66,7 @@ const char* kScene = R"({"size": [750, 1136], "children": [
    "shape": {"fill": "#3366FF"}},
   {"name": "Panel", "active": false, "position": [0, -350], "size": [750, 400], "raycastTarget": true,
    "shape": {"fill": "#FFFFFF"}},
+  {"name": "Sound", "behaviours": [{"class": "SoundMgr"}]},
   {"name": "Popups", "behaviours": [{"class": "PopupMgr",
       "fields": {"goParent": "PopupParent", "gBlocker": "Blocker"},
       "values": {"sPopupPath": "Prefabs/Popup/EconomyTest/"}}],
@@ -97,6 +101,7 @@ protected:
             Prj::Game::RegisterEconomyBehaviours(e.registry());
             Prj::UI::RegisterHudBehaviours(e.registry());
             Prj::Popup::RegisterPopupMgrBehaviours(e.registry());
+            Quellin::Manager::RegisterSoundBehaviours(e.registry());
             e.registry().Register<StandInPopup>("StandInPopup");
             for (POPUP id : kPopups)
                 e.templates().AddTemplate(
@@ -137,16 +142,27 @@ protected:
     void Taps(int n) {
         for (int i = 0; i < n; ++i) h->Tap(kTrainingPoint);
     }
+    // How often `clip` was asked to play since the last call.
+    int Played(std::string_view clip) {
+        const std::vector<std::string> all = h->PlayedClips();
+        int n = 0;
+        for (size_t i = clipsSeen; i < all.size(); ++i) n += all[i] == clip ? 1 : 0;
+        return n;
+    }
+    void ForgetClips() { clipsSeen = h->PlayedClips().size(); }
     POPUP Shown() const { return PopupMgr::Inst ? PopupMgr::Inst->curIdx : POPUP::NONE; }
 
     std::filesystem::path dir;
+    size_t clipsSeen = 0;
     std::unique_ptr<DataMgr> data;
     std::unique_ptr<engine::SceneHarness> h;
 };
 
 TEST_F(EconomyScene, NewGameFifteenTapsAffordTheMentalLevelAndBuyingItIsSaved) {
     Boot();
+    EXPECT_EQ(Played(SOUND::BGM_GAME), 1);
     FirstDisplayOfRows();
+    ForgetClips();
     Taps(14);
     EXPECT_EQ(GLOBAL::fEnergy, 14);
     EXPECT_LT(GLOBAL::fEnergy, GLOBAL::MentalStat.fLevelUpCost);
@@ -155,8 +171,10 @@ TEST_F(EconomyScene, NewGameFifteenTapsAffordTheMentalLevelAndBuyingItIsSaved) {
     EXPECT_EQ(GLOBAL::MentalStat.fLevelUpCost, 15);  // affordable now: price at most the energy
     EXPECT_EQ(h->TextOf("Hud/Energy"), "15");
     EXPECT_EQ(GLOBAL::AchiveData[Idx(DEFINE::ACHIVEMENT::TAPCNT)], 15);
+    EXPECT_EQ(Played(SOUND::SFX_TOUCH), 15);
 
     BuyMental();
+    EXPECT_EQ(Played(SOUND::SFX_LEVELUP1), 1);
     EXPECT_EQ(GLOBAL::fEnergy, 0);
     EXPECT_EQ(GLOBAL::TouchEnergy, 2);
     EXPECT_EQ(h->TextOf("Hud/PerTap"), "2");
@@ -194,10 +212,14 @@ TEST_F(EconomyScene, HundredFiftiethTapStartsFeverWhichEndsAfterTwoHundredFiftyS
     Taps(149);
     EXPECT_FALSE(GLOBAL::bFever);
     EXPECT_EQ(GLOBAL::fEnergy, 149 * 7);
+    ForgetClips();
     Taps(1);
     EXPECT_TRUE(GLOBAL::bFever);
     EXPECT_EQ(GLOBAL::fEnergy, 150 * 7);  // the 150th tap still gets the normal amount
+    EXPECT_EQ(Played(SOUND::SFX_TOUCH), 1);
+    EXPECT_EQ(Played(SOUND::SFX_FEVER_START), 1);
     Taps(2);
+    EXPECT_EQ(Played(SOUND::SFX_TOUCH_FEVER), 2);
     EXPECT_EQ(GLOBAL::fEnergy, 150 * 7 + 2 * 9);
     EXPECT_EQ(TouchMgr::Inst->TouchEnergy, 9);
     // 250 steps of 0.1 s from the 150th tap; two tap frames have passed since.
@@ -207,6 +229,7 @@ TEST_F(EconomyScene, HundredFiftiethTapStartsFeverWhichEndsAfterTwoHundredFiftyS
     h->StepSeconds(0.04);
     EXPECT_FALSE(GLOBAL::bFever);
     EXPECT_EQ(GLOBAL::fFeverGauge, 0.0f);
+    EXPECT_EQ(Played(SOUND::SFX_FEVER_END), 1);
     Taps(1);
     EXPECT_EQ(TouchMgr::Inst->TouchEnergy, 7);
 }
@@ -272,9 +295,12 @@ TEST_F(EconomyScene, RestartRestoresTheStateAndPaysTheTimeAwayWithTheDueCalendar
     GLOBAL::fEnergy = 100000;
     BuyMental();
     BuyMental();
+    ForgetClips();
     for (int i = 0; i < 4; ++i) BuyMuscle(2);
     BuyMuscle(7);
+    EXPECT_EQ(Played(SOUND::SFX_LEVELUP2), 5);
     LevelMgr::Inst->SelectJob(3);
+    EXPECT_EQ(Played(SOUND::SFX_LEVELUP3), 1);
     data->SaveJob();
     h->StepSeconds(30.5);
     const T_BigInteger energy = GLOBAL::fEnergy, money = GLOBAL::fMoney, wait = GLOBAL::WaitEnergy;
@@ -317,8 +343,10 @@ TEST_F(EconomyScene, DroneComesEveryFortyFiveSecondsAfterAFlightPressedOrNot) {
     h->StepSeconds(50);
     EXPECT_FALSE(dron->activeSelf());  // no energy income: the cycle only waits
     GLOBAL::WaitEnergy = 60;
+    ForgetClips();
     h->StepSeconds(40);  // the check at 90 s finds an income
     ASSERT_TRUE(dron->activeSelf());
+    EXPECT_EQ(Played(SOUND::SFX_ANGEL), 1);
     EXPECT_LT(dron->localPosition.x, GameMgr::DRON_START_X + 100);
     EXPECT_FLOAT_EQ(dron->localPosition.y, GameMgr::DRON_START_Y);
     h->StepSeconds(6);
