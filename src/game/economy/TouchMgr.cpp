@@ -30,14 +30,17 @@ engine::Node* FirstWithImage(engine::Node& node) {
     return nullptr;
 }
 
-// An effect is its node and children's animators played from their first state's start.
-void PlayEffect(engine::Node& node) {
+// Restarts the animators of the node and its children from their first state; false when there are none.
+bool RestartAnimators(engine::Node& node) {
+    bool any = false;
     if (node.animator && !node.animator->states.empty()) {
         if (node.animator->current.empty()) node.animator->current = node.animator->states.front().name;
         node.animator->time = 0;
         node.animator->enabled = true;
+        any = true;
     }
-    for (const auto& child : node.children()) PlayEffect(*child);
+    for (const auto& child : node.children()) any = RestartAnimators(*child) || any;
+    return any;
 }
 
 // The floating amount when the scene gives none: bold yellow digits with a dark outline beside a small
@@ -98,10 +101,24 @@ void TouchMgr::OnTouchStart(const engine::TouchEvent& /*event*/) {
     SceneLinks::SetMusclePoint();
     SceneLinks::AddFever();
     SceneLinks::SetDisplayAll();
-    if (effTouch) {
-        effTouch->SetActive(true);
-        PlayEffect(*effTouch);
-    }
+    PlayTouchEff();
+}
+
+void TouchMgr::PlayTouchEff() {
+    if (!effTouch) return;
+    effTouch->SetActive(true);
+    if (RestartAnimators(*effTouch)) return;
+    // A still picture: play it as a short burst from its start again at every tap.
+    effScale_.Kill();
+    effFade_.Kill();
+    effTouch->alpha = 1;
+    effTouch->localScale = {EFF_START_SCALE, EFF_START_SCALE, 1};
+    auto& tweens = engine().tweens();
+    effScale_ = tweens.Scale(effTouch, EFF_END_SCALE, EFF_TIME);
+    engine::Ref<engine::Node> eff(effTouch);
+    effFade_ = tweens.FadeGroup(effTouch, 0, EFF_TIME).OnComplete([eff] {
+        if (engine::Node* n = eff.Get()) n->SetActive(false);
+    });
 }
 
 void TouchMgr::TouchEff(const T_BigInteger& amount) {

@@ -10,6 +10,7 @@
 #include "core/bignum/T_BigInteger.h"
 #include "engine/input/InputEvents.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Node;
@@ -42,6 +43,15 @@ public:
     static constexpr float TEXT_END_Y = 700.0f;
     static constexpr float TEXT_FADE_TIME = 0.89f;
     static constexpr float TEXT_MOVE_TIME = 0.9f;
+    // The tap burst when effTouch carries no animation of its own: it grows and fades out.
+    static constexpr float EFF_TIME = 0.3f;
+    static constexpr float EFF_START_SCALE = 0.55f;
+    static constexpr float EFF_END_SCALE = 1.25f;
+
+private:
+    void PlayTouchEff();
+    engine::Tween effScale_;
+    engine::Tween effFade_;
 };
 
 }  // namespace Prj::Game
