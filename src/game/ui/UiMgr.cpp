@@ -22,16 +22,9 @@
 #include "game/ui/character/CharacterMgr.h"
 #include "game/ui/hud/GameSceneComposer.h"
 #include "game/ui/utils/Utils.h"
-#include "services/sound/SOUND.h"
-
-#if __has_include("services/sound/SoundMgr.h")
-#include "services/sound/SoundMgr.h"
-#define HARNOK_HUD_HAS_SOUNDMGR 1
-#endif
-#if __has_include("services/ads/AdsMgr.h")
 #include "services/ads/AdsMgr.h"
-#define HARNOK_HUD_HAS_ADSMGR 1
-#endif
+#include "services/sound/SOUND.h"
+#include "services/sound/SoundMgr.h"
 
 namespace Prj::UI {
 
@@ -44,37 +37,27 @@ using Quellin::util::Utils;
 
 namespace {
 
+using Quellin::Manager::SoundMgr;
+
 void PlaySFX(const char* clip) {
-#ifdef HARNOK_HUD_HAS_SOUNDMGR
-    if (Quellin::Manager::SoundMgr::Inst) Quellin::Manager::SoundMgr::Inst->PlaySFX(clip);
-#else
-    (void)clip;  // SoundMgr is not written yet
-#endif
+    if (SoundMgr::Inst) SoundMgr::Inst->PlaySFX(clip);
 }
 
 void PlayBGM(const char* clip, bool bChange) {
-#ifdef HARNOK_HUD_HAS_SOUNDMGR
-    if (Quellin::Manager::SoundMgr::Inst) Quellin::Manager::SoundMgr::Inst->PlayBGM(clip, bChange);
-#else
-    (void)clip;
-    (void)bChange;
-#endif
+    if (SoundMgr::Inst) SoundMgr::Inst->PlayBGM(clip, bChange);
 }
 
 void StopBGM() {
-#ifdef HARNOK_HUD_HAS_SOUNDMGR
-    if (Quellin::Manager::SoundMgr::Inst) Quellin::Manager::SoundMgr::Inst->StopBGM();
-#endif
+    if (SoundMgr::Inst) SoundMgr::Inst->StopBGM();
 }
 
 void RequestCommonInterstitial() {
-#ifdef HARNOK_HUD_HAS_ADSMGR
     if (Prj::Manager::AdsMgr::Inst)
-        Prj::Manager::AdsMgr::Inst->ShowAd(Prj::Ads::AdEventType::CommonInterstitial, nullptr);
-#endif
+        Prj::Manager::AdsMgr::Inst->ShowAd(Prj::Ads::AdEventType::CommonInterstitial, {});
 }
 
-// The share manager (capture of the post image before the share popup opens) has no owner yet.
+// ShareManager.SharePostImage (the capture of the post image before the share popup opens) is not
+// written yet; the share popup finds no picture until it is.
 void StartSharePostImage() {}
 
 void ShowPopup(DEFINE::POPUP id) {
