@@ -17,7 +17,11 @@ void DataMgrHost::Awake() {
     // Ensure logs its own line when the directory cannot be made; the store then reports its failures.
     engine::DataDir::Ensure();
     owned_ = std::make_unique<DataMgr>(engine::DataDir::File(SAVE_FILE).string());
-    engine().DontDestroyOnLoad(node());
+}
+
+void DataMgrHost::Start() {
+    // Kept from Start: moving a node out of the scene while the scene wakes skips the node after it.
+    if (owned_) engine().DontDestroyOnLoad(node());
 }
 
 void DataMgrHost::OnDestroy() {

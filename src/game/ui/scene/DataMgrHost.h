@@ -22,6 +22,7 @@ public:
     ~DataMgrHost() override;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -19,8 +19,13 @@ void SceneMgr::Awake() {
         return;
     }
     Inst = this;
-    engine().DontDestroyOnLoad(node());
     Init();
+}
+
+void SceneMgr::Start() {
+    // Kept from Start rather than Awake: moving a node out of the scene while the scene wakes makes the
+    // engine skip waking the node after it.
+    engine().DontDestroyOnLoad(node());
 }
 
 void SceneMgr::OnDestroy() {

@@ -36,6 +36,7 @@ public:
     void PlayLoading(bool /*bShow*/) {}
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
