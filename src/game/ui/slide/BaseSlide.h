@@ -44,6 +44,7 @@ public:
     // Builds the rows from the row table (called once by SlideMgr, before the first refresh).
     virtual void BuildRows() {}
 
+    void Bind(engine::Binder& binder) override;
     void Awake() override;
 
 protected:

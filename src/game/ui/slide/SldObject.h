@@ -7,7 +7,7 @@
 // Template entry of a row (Prefabs/Slide/Row_*):
 //   { "class": "SldObjectMuscle", "fields": { "gBtnAble": "BtnAble", "tLv": "Lv", "tEnergy": "Value",
 //     "tBtnUp": ["BtnOff/Up", "BtnAble/Up"], "tBtnEnergy": ["BtnOff/Price", "BtnAble/Price"],
-//     "tName": "Name", "gIcon": "Icon", "gMaxBtn": "Max" } }
+//     "tName": "Name", "gIcon": "Icon", "tUnit": "Unit", "gValueIcon": "ValueIcon", "gMaxBtn": "Max" } }
 // The buy button's onClick is "TouchUpgrade": the row's purchase, then its slide's TouchLevelUp.
 #include <string>
 #include <string_view>
@@ -25,25 +25,28 @@ class BaseSlide;
 
 class SldObject : public engine::Behaviour {
 public:
-    engine::Node* gBtnAble = nullptr;        // the active buy button (skill row: the maximum mark)
-    engine::Node* tLv = nullptr;             // level label
-    engine::Node* tEnergy = nullptr;         // value label
-    std::vector<engine::Node*> tBtnUp;       // gain labels: [0] disabled look, [1] active button, [2] locked
-    std::vector<engine::Node*> tBtnEnergy;   // price labels: [0] disabled look, [1] active button
-    engine::Node* tSec = nullptr;            // not used
-    engine::Node* gDataType = nullptr;       // not used
-    int type = 0;                            // index within its kind
+    engine::Node* gBtnAble = nullptr;       // the active buy button (skill row: the maximum mark)
+    engine::Node* tLv = nullptr;            // level label
+    engine::Node* tEnergy = nullptr;        // value label
+    std::vector<engine::Node*> tBtnUp;      // gain labels: [0] disabled look, [1] active button, [2] locked
+    std::vector<engine::Node*> tBtnEnergy;  // price labels: [0] disabled look, [1] active button
+    engine::Node* tSec = nullptr;           // not used
+    engine::Node* gDataType = nullptr;      // not used
+    int type = 0;                           // index within its kind
 
     // Row content (name and picture), set by the slide from the row table.
     engine::Node* tName = nullptr;
     engine::Node* gIcon = nullptr;
-    BaseSlide* slide = nullptr;  // the slide listing this row (its TouchLevelUp follows a press)
+    engine::Node* tUnit = nullptr;       // caption after the value ("/ min")
+    engine::Node* gValueIcon = nullptr;  // picture before the value
+    BaseSlide* slide = nullptr;          // the slide listing this row (its TouchLevelUp follows a press)
 
     virtual void TouchUpgrade();
     virtual void SetUpgrade();
     virtual void SetData();
 
-    void SetContent(std::string_view name, std::string_view iconPath);
+    void SetContent(std::string_view name, std::string_view iconPath, std::string_view unit = {},
+                    std::string_view valueIconPath = {});
 
     void Bind(engine::Binder& binder) override;
     void Awake() override;
@@ -51,6 +54,8 @@ public:
 protected:
     static void SetText(engine::Node* label, std::string_view text);
     static void Show(engine::Node* node, bool show);
+    // prefix + text ("lv. " + level, "+" + gain)
+    static std::string Join(std::string_view prefix, std::string_view text, std::string_view suffix = {});
     static engine::Node* At(const std::vector<engine::Node*>& list, size_t i) {
         return i < list.size() ? list[i] : nullptr;
     }

@@ -6,9 +6,9 @@ namespace Prj::Slide {
 
 class SldObjectHome : public SldObject {
 public:
-    int iType = 0;                    // 0 home, 1 vehicle
-    int iIdx = 0;                     // home or vehicle index
-    std::vector<engine::Node*> gBtn;  // [0] buy button, [1] in-use mark, [2] use button
+    int iType = 0;                      // 0 home, 1 vehicle
+    int iIdx = 0;                       // home or vehicle index
+    std::vector<engine::Node*> gBtn;    // [0] buy button, [1] in-use mark, [2] use button
     std::vector<engine::Node*> tPrice;  // the two price labels
 
     void TouchUpgrade() override;

@@ -8,7 +8,7 @@ class JobSld;
 
 class SldObjectJob : public SldObject {
 public:
-    int jobType = 0;                  // DEFINE::JOB
+    int jobType = 0;                   // DEFINE::JOB
     std::vector<engine::Node*> gBtns;  // [0] take-job button, [1] current-job mark
     engine::Node* tNeedPoint = nullptr;
     JobSld* jobSld = nullptr;

@@ -46,9 +46,6 @@ public:
     // Analytics
     static void onHomeLevelUp(int idx);
     static void onVehiclesLevelUp(int idx);
-
-    // Saves (DataMgr)
-    static void Save(void (*op)());
 };
 
 }  // namespace Prj::Slide

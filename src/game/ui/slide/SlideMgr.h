@@ -37,8 +37,8 @@ public:
     std::vector<BaseSlide*> SlideList;      // their slide components, by slide index
     std::vector<engine::Node*> gSelected;   // bottom-bar looks per slide index
     std::vector<engine::Node*> gNoneSelected;
-    int curIdx = -1;                  // the shown slide, -1 when none
-    engine::Node* rect = nullptr;     // the panel container every slide sits in
+    int curIdx = -1;               // the shown slide, -1 when none
+    engine::Node* rect = nullptr;  // the panel container every slide sits in
     engine::Node* gCloseBtn = nullptr;
     std::vector<engine::Node*> gUpAni;  // arrow animations on the bottom bar (only ever hidden)
     std::vector<engine::Node*> gUpAniSelected;

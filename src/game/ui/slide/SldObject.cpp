@@ -1,0 +1,67 @@
+#include "game/ui/slide/SldObject.h"
+
+#include "core/log/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/template/Binder.h"
+#include "game/ui/slide/BaseSlide.h"
+
+namespace Prj::Slide {
+
+void SldObject::Bind(engine::Binder& b) {
+    b.BindNode("gBtnAble", gBtnAble);
+    b.BindNode("tLv", tLv);
+    b.BindNode("tEnergy", tEnergy);
+    b.BindNodes("tBtnUp", tBtnUp);
+    b.BindNodes("tBtnEnergy", tBtnEnergy);
+    b.BindNode("tSec", tSec);
+    b.BindNode("gDataType", gDataType);
+    b.BindValue("type", type);
+    b.BindNode("tName", tName);
+    b.BindNode("gIcon", gIcon);
+    b.BindNode("tUnit", tUnit);
+    b.BindNode("gValueIcon", gValueIcon);
+}
+
+void SldObject::Awake() {
+    // The buy button: the row's purchase, then the slide's refresh (its arrow follows the new balances).
+    RegisterHandler("TouchUpgrade", [this] {
+        TouchUpgrade();
+        if (slide) slide->TouchLevelUp();
+    });
+}
+
+void SldObject::TouchUpgrade() {
+    core::Log::Debug("SldObject TouchUpgrade");
+}
+void SldObject::SetUpgrade() {
+    core::Log::Debug("SldObject SetUpgrade");
+}
+void SldObject::SetData() {
+    core::Log::Debug("SldObject SetData");
+}
+
+void SldObject::SetContent(std::string_view name, std::string_view iconPath, std::string_view unit,
+                           std::string_view valueIconPath) {
+    SetText(tName, name);
+    SetText(tUnit, unit);
+    if (gIcon && gIcon->sprite && !iconPath.empty()) gIcon->sprite->path = std::string(iconPath);
+    if (gValueIcon && gValueIcon->sprite && !valueIconPath.empty())
+        gValueIcon->sprite->path = std::string(valueIconPath);
+}
+
+void SldObject::SetText(engine::Node* label, std::string_view text) {
+    if (label && label->text && label->text->value != text) label->text->value = std::string(text);
+}
+
+std::string SldObject::Join(std::string_view prefix, std::string_view text, std::string_view suffix) {
+    std::string out;
+    out.reserve(prefix.size() + text.size() + suffix.size());
+    out.append(prefix).append(text).append(suffix);
+    return out;
+}
+
+void SldObject::Show(engine::Node* node, bool show) {
+    if (node && node->activeSelf() != show) node->SetActive(show);
+}
+
+}  // namespace Prj::Slide

@@ -1,0 +1,140 @@
+#include "game/ui/slide/SldObjectHome.h"
+
+#include "core/save/DataMgr.h"
+#include "core/state/GLOBAL.h"
+#include "engine/template/Binder.h"
+#include "game/ui/slide/SlideLinks.h"
+#include "game/ui/slide/SlideMgr.h"
+#include "game/ui/utils/Utils.h"
+#include "services/sound/SOUND.h"
+
+namespace Prj::Slide {
+
+using Quellin::Global::DEFINE;
+using Quellin::Global::GLOBAL;
+using Quellin::Global::SOUND;
+using Quellin::Manager::DataMgr;
+using Quellin::util::Utils;
+
+namespace {
+const T_BigInteger& Price(int iType, int iIdx) {
+    const auto i = static_cast<size_t>(iIdx);
+    return iType == 0 ? DEFINE::iHomeNeedPoint.at(i) : DEFINE::iVehicleNeedPoint.at(i);
+}
+int Buff(int iType, int iIdx) {
+    const auto i = static_cast<size_t>(iIdx);
+    return iType == 0 ? DEFINE::iHomeBuffVar.at(i) : DEFINE::iVehicleBuffVar.at(i);
+}
+}  // namespace
+
+void SldObjectHome::Bind(engine::Binder& b) {
+    SldObject::Bind(b);
+    b.BindValue("iType", iType);
+    b.BindValue("iIdx", iIdx);
+    b.BindNodes("gBtn", gBtn);
+    b.BindNodes("tPrice", tPrice);
+}
+
+bool SldObjectHome::IsOwned() const {
+    const auto i = static_cast<size_t>(iIdx);
+    return iType == 0 ? GLOBAL::bHomeUnlock.at(i) : GLOBAL::bVehicleUnlock.at(i);
+}
+
+int SldObjectHome::Selection() const {
+    return iType == 0 ? GLOBAL::iSelectBG : GLOBAL::iSelectVehicle;
+}
+
+void SldObjectHome::SetUpgrade() {
+    SetData();
+}
+
+void SldObjectHome::SetData() {
+    engine::Node* buy = At(gBtn, 0);
+    engine::Node* inUse = At(gBtn, 1);
+    engine::Node* use = At(gBtn, 2);
+    Show(buy, true);
+    Show(inUse, true);
+    Show(use, true);
+    SetText(tEnergy, Join("+ ", std::to_string(Buff(iType, iIdx)), " %"));
+    const T_BigInteger& price = Price(iType, iIdx);
+    const std::string priceText = Utils::formatNumberBI(price);
+    SetText(At(tPrice, 0), priceText);
+    SetText(At(tPrice, 1), priceText);
+    if (IsOwned()) {
+        if (iIdx == Selection()) {
+            Show(buy, false);
+            Show(use, false);
+        } else {
+            Show(buy, false);
+            Show(inUse, false);
+        }
+    } else if (price <= GLOBAL::fMoney) {
+        Show(inUse, false);
+        Show(use, false);
+        GLOBAL::bUpgrade[Idx(DEFINE::SLIDE::SLIDE_HOME)] = true;
+    } else {
+        Show(buy, false);
+        Show(inUse, false);
+        Show(use, false);
+    }
+}
+
+void SldObjectHome::TouchUpgrade() {
+    const auto i = static_cast<size_t>(iIdx);
+    if (IsOwned()) {
+        if (iType == 0) {
+            GLOBAL::iSelectBG = iIdx;
+            SlideLinks::SelectBg(iIdx);
+        } else {
+            GLOBAL::iSelectVehicle = iIdx;
+            SlideLinks::SelectVehicles(iIdx);
+        }
+        SlideLinks::SetMoney();
+        SlideLinks::SetMusclePoint();
+        if (DataMgr::Inst) {
+            DataMgr::Inst->SaveHome();
+            if (iType == 0) DataMgr::Inst->SaveMoney();
+        }
+    } else {
+        SlideLinks::PlaySFX(SOUND::SFX_LEVELUP4);
+        GLOBAL::fMoney -= Price(iType, iIdx);
+        const size_t achievement =
+            iType == 0 ? Idx(DEFINE::ACHIVEMENT::HOMECNT) : Idx(DEFINE::ACHIVEMENT::VEHICLESCNT);
+        if (iType == 0) {
+            GLOBAL::bHomeUnlock.at(i) = true;
+            GLOBAL::iSelectBG = iIdx;
+            SlideLinks::SelectBg(iIdx);
+        } else {
+            GLOBAL::bVehicleUnlock.at(i) = true;
+            GLOBAL::iSelectVehicle = iIdx;
+            SlideLinks::SelectVehicles(iIdx);
+        }
+        SlideLinks::SetMoney();
+        SlideLinks::SetMusclePoint();
+        if (iType == 0)
+            SlideLinks::onHomeLevelUp(iIdx);
+        else
+            SlideLinks::onVehiclesLevelUp(iIdx);
+        GLOBAL::AchiveData[achievement] += 1;
+        if (DataMgr::Inst) DataMgr::Inst->SaveAchive(static_cast<int>(achievement));
+        if (iType == 0 && GLOBAL::bTuto && !GLOBAL::bTutoCompleted && !GLOBAL::bTutoProcess[10]) {
+            SlideLinks::NextTuto();
+            SlideLinks::SetTuto();
+        }
+        if (DataMgr::Inst) {
+            DataMgr::Inst->SaveHome();
+            // The price is paid: the balance goes to disk with the purchase, or a restart would refund it.
+            DataMgr::Inst->SaveMoney();
+        }
+    }
+    if (auto* mgr = Prj::UI::SlideMgr::Inst) {
+        auto* home = mgr->SlideList.size() > 3 ? mgr->SlideList[3] : nullptr;
+        if (home) home->SetDisplay();
+    }
+    SlideLinks::StartGetMoney();
+    SlideLinks::StartGetEnergy();
+    SlideLinks::PlaySFX(SOUND::SFX_LEVELUP4);
+    SetUpgrade();
+}
+
+}  // namespace Prj::Slide

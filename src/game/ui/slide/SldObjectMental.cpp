@@ -1,0 +1,86 @@
+#include "game/ui/slide/SldObjectMental.h"
+
+#include "core/log/Log.h"
+#include "core/save/DataMgr.h"
+#include "core/save/LevelStep.h"
+#include "core/state/GLOBAL.h"
+#include "engine/template/Binder.h"
+#include "game/ui/slide/SlideLinks.h"
+#include "game/ui/utils/Utils.h"
+
+namespace Prj::Slide {
+
+using Quellin::Global::DEFINE;
+using Quellin::Global::GLOBAL;
+using Quellin::Manager::DataMgr;
+using Quellin::util::Utils;
+
+void SldObjectMental::Bind(engine::Binder& b) {
+    SldObject::Bind(b);
+    b.BindNode("gMaxBtn", gMaxBtn);
+}
+
+void SldObjectMental::SetNeedAmount() {
+    auto& stat = GLOBAL::MentalStat;
+    // The first refresh keeps the values the load rebuilt; only a fresh stat gets its starting values.
+    if (bFirst && stat.iLevel != 1) return;
+    if (stat.iLevel >= DEFINE::MAX_LEVEL) {
+        Show(gMaxBtn, true);
+        return;
+    }
+    Prj::Data::LevelStep::MentalStep(stat);
+    if (stat.iLevel == 1) GLOBAL::TouchEnergy = stat.fCurStat;
+}
+
+void SldObjectMental::SetUpgrade() {
+    if (bFirst) {
+        SetNeedAmount();
+        bFirst = false;
+    }
+    const auto& stat = GLOBAL::MentalStat;
+    if (stat.iLevel < DEFINE::MAX_LEVEL) {
+        bLevelUp = stat.fLevelUpCost <= GLOBAL::fEnergy;
+        Show(gBtnAble, bLevelUp);
+        if (bLevelUp) GLOBAL::bUpgrade[Idx(DEFINE::SLIDE::SLIDE_MENTAL)] = true;
+    } else {
+        Show(gMaxBtn, true);
+        Show(gBtnAble, false);
+        bLevelUp = false;
+    }
+    SetData();
+}
+
+void SldObjectMental::SetData() {
+    const auto& stat = GLOBAL::MentalStat;
+    SetText(tLv, Join("lv. ", std::to_string(stat.iLevel)));
+    SetText(tEnergy, Utils::formatNumberBI(stat.fCurStat));
+    const std::string gain = Join("+", Utils::formatNumberBI(stat.fPlusStat));
+    const std::string price = Utils::formatNumberBI(stat.fLevelUpCost);
+    SetText(At(tBtnUp, 0), gain);
+    SetText(At(tBtnEnergy, 0), price);
+    if (bLevelUp) {
+        SetText(At(tBtnUp, 1), gain);
+        SetText(At(tBtnEnergy, 1), price);
+    }
+}
+
+void SldObjectMental::TouchUpgrade() {
+    // Without the level manager nothing is bought; stepping the price alone would corrupt the stat.
+    if (!SlideLinks::HasLevelMgr()) {
+        core::Log::Warn("SldObjectMental: no LevelMgr in the scene; nothing bought");
+        return;
+    }
+    SlideLinks::LevelUpMental();
+    SetNeedAmount();
+    SetUpgrade();
+    if (DataMgr::Inst) {
+        DataMgr::Inst->SaveMental();
+        DataMgr::Inst->SaveEnergy();
+    }
+    if (GLOBAL::bTuto && !GLOBAL::bTutoCompleted && !GLOBAL::bTutoProcess[3]) {
+        SlideLinks::NextTuto();
+        SlideLinks::SetTuto();
+    }
+}
+
+}  // namespace Prj::Slide

@@ -1,0 +1,91 @@
+#include "game/ui/slide/SldObjectMuscle.h"
+
+#include "core/log/Log.h"
+#include "core/save/DataMgr.h"
+#include "core/save/LevelStep.h"
+#include "core/state/GLOBAL.h"
+#include "engine/template/Binder.h"
+#include "game/ui/slide/SlideLinks.h"
+#include "game/ui/utils/Utils.h"
+
+namespace Prj::Slide {
+
+using Quellin::Global::DEFINE;
+using Quellin::Global::GLOBAL;
+using Quellin::Manager::DataMgr;
+using Quellin::util::Utils;
+
+namespace {
+Prj::Data::BaseStat& Stat(int muscleType) {
+    return GLOBAL::MuscleStat.at(static_cast<size_t>(muscleType));
+}
+}  // namespace
+
+void SldObjectMuscle::Bind(engine::Binder& b) {
+    SldObject::Bind(b);
+    b.BindNode("gMaxBtn", gMaxBtn);
+    b.BindValue("muscleType", muscleType);
+}
+
+void SldObjectMuscle::SetNeedAmount() {
+    auto& stat = Stat(muscleType);
+    if (bFirst && stat.iLevel != 1) return;
+    if (stat.iLevel >= DEFINE::MAX_LEVEL) {
+        Show(gMaxBtn, true);
+        return;
+    }
+    Prj::Data::LevelStep::MuscleStep(stat);
+}
+
+void SldObjectMuscle::SetUpgrade() {
+    if (bFirst) {
+        SetNeedAmount();
+        bFirst = false;
+    }
+    auto& stat = Stat(muscleType);
+    if (stat.iLevel >= DEFINE::MAX_LEVEL) {
+        stat.bLevelUp = false;
+        Show(gBtnAble, false);
+        Show(gMaxBtn, true);
+    } else if (stat.fLevelUpCost <= GLOBAL::fEnergy) {
+        stat.bLevelUp = true;
+        Show(gBtnAble, true);
+        GLOBAL::bUpgrade[Idx(DEFINE::SLIDE::SLIDE_MUSCLE)] = true;
+    } else {
+        stat.bLevelUp = false;
+        Show(gBtnAble, false);
+    }
+    SetData();
+}
+
+void SldObjectMuscle::SetData() {
+    const auto& stat = Stat(muscleType);
+    SetText(tLv, Join("lv. ", std::to_string(stat.iLevel - 1)));
+    SetText(tEnergy, Utils::formatNumberBI(stat.fCurStat));
+    const std::string gain = Join("+", Utils::formatNumberBI(stat.fPlusStat));
+    const std::string price = Utils::formatNumberBI(stat.fLevelUpCost);
+    SetText(At(tBtnUp, 0), gain);
+    SetText(At(tBtnEnergy, 0), price);
+    if (stat.bLevelUp) {
+        SetText(At(tBtnUp, 1), gain);
+        SetText(At(tBtnEnergy, 1), price);
+    }
+}
+
+void SldObjectMuscle::TouchUpgrade() {
+    if (!SlideLinks::HasLevelMgr()) {
+        core::Log::Warn("SldObjectMuscle: no LevelMgr in the scene; nothing bought");
+        return;
+    }
+    SlideLinks::LevelUpMuscle(muscleType);
+    SetNeedAmount();
+    SetUpgrade();
+    if (DataMgr::Inst) {
+        DataMgr::Inst->SaveMuscles();
+        DataMgr::Inst->SaveEnergy();
+        DataMgr::Inst->SaveWaitEnergy();
+    }
+    if (GLOBAL::bTuto && !GLOBAL::bTutoCompleted && !GLOBAL::bTutoProcess[6]) SlideLinks::NextTuto();
+}
+
+}  // namespace Prj::Slide

@@ -1,0 +1,54 @@
+#include "game/ui/slide/SldObjectShop.h"
+
+#include "core/save/DataMgr.h"
+#include "core/state/GLOBAL.h"
+#include "engine/template/Binder.h"
+#include "game/ui/slide/SlideLinks.h"
+#include "game/ui/slide/SlideMgr.h"
+#include "game/ui/utils/Utils.h"
+#include "services/sound/SOUND.h"
+
+namespace Prj::Slide {
+
+using Quellin::Global::DEFINE;
+using Quellin::Global::GLOBAL;
+using Quellin::Global::SOUND;
+using Quellin::Manager::DataMgr;
+using Quellin::util::Utils;
+
+void SldObjectShop::Bind(engine::Binder& b) {
+    SldObject::Bind(b);
+    b.BindValue("_type", _type);
+}
+
+void SldObjectShop::SetData() {
+    const bool energy = _type == static_cast<int>(DEFINE::SHOP::ENERGY);
+    const T_BigInteger& rate = energy ? GLOBAL::WaitEnergy : GLOBAL::WaitMoney;
+    SetText(tEnergy, Utils::formatNumberBI(energy ? rate * ENERGY_MINUTES : rate * MONEY_SECONDS));
+    // With no income the offer would take 100 jewels for nothing, so it is not offered then.
+    const bool offer = rate > 0 && GLOBAL::iJewel >= JEWEL_PRICE;
+    Show(gBtnAble, offer);
+    if (offer) GLOBAL::bUpgrade[Idx(DEFINE::SLIDE::SLIDE_SHOP)] = true;
+}
+
+void SldObjectShop::TouchUpgrade() {
+    GLOBAL::iJewel -= JEWEL_PRICE;
+    if (_type == static_cast<int>(DEFINE::SHOP::ENERGY))
+        GLOBAL::fEnergy += GLOBAL::WaitEnergy * ENERGY_MINUTES;
+    else
+        GLOBAL::fMoney += GLOBAL::WaitMoney * MONEY_SECONDS;
+    SlideLinks::PlaySFX(SOUND::SFX_LEVELUP4);
+    if (DataMgr::Inst) {
+        DataMgr::Inst->SaveEnergy();
+        DataMgr::Inst->SaveMoney();
+        DataMgr::Inst->SaveJewel();
+    }
+    SlideLinks::SetMusclePoint();
+    SlideLinks::SetMoney();
+    if (auto* mgr = Prj::UI::SlideMgr::Inst) {
+        auto* shop = mgr->SlideList.size() > 4 ? mgr->SlideList[4] : nullptr;
+        if (shop) shop->SetDisplay();
+    }
+}
+
+}  // namespace Prj::Slide

@@ -1,0 +1,84 @@
+#include "game/ui/slide/SldObjectSkill.h"
+
+#include "core/log/Log.h"
+#include "core/save/DataMgr.h"
+#include "core/state/GLOBAL.h"
+#include "engine/template/Binder.h"
+#include "game/ui/slide/SlideLinks.h"
+#include "game/ui/utils/Utils.h"
+
+namespace Prj::Slide {
+
+using Quellin::Global::DEFINE;
+using Quellin::Global::GLOBAL;
+using Quellin::Manager::DataMgr;
+using Quellin::util::Utils;
+
+void SldObjectSkill::Bind(engine::Binder& b) {
+    SldObject::Bind(b);
+    b.BindValue("skillType", skillType);
+    b.BindNodes("gBtns", gBtns);
+}
+
+void SldObjectSkill::SetUpgrade() {
+    // Rows exist only for the skills with an unlock level (recharge unlocks with meditation).
+    if (skillType < 0 || static_cast<size_t>(skillType) >= DEFINE::iSkillUnlockLevel.size()) return;
+    const auto s = static_cast<size_t>(skillType);
+    auto& skill = GLOBAL::skills[s];
+    engine::Node* levelUp = At(gBtns, 0);
+    engine::Node* locked = At(gBtns, 1);
+    if (skill.iLevel == 0) {
+        if (GLOBAL::MentalStat.iLevel < DEFINE::iSkillUnlockLevel[s]) {
+            Show(levelUp, false);
+            Show(locked, true);
+            SetData();
+            return;
+        }
+        GLOBAL::skills.at(static_cast<size_t>(type)).iLevel = 1;
+    } else if (skill.iLevel >= DEFINE::SKILL_MAX) {
+        // The maximum mark; the level-up button goes too, as a press past the last level has no price.
+        Show(gBtnAble, true);
+        Show(levelUp, false);
+        SetData();
+        return;
+    }
+    Show(locked, false);
+    Show(levelUp, GLOBAL::fMoney >= DEFINE::SkillPrice[static_cast<size_t>(skill.iLevel - 1)]);
+    SetData();
+}
+
+void SldObjectSkill::SetData() {
+    if (skillType < 0 || static_cast<size_t>(skillType) >= DEFINE::iSkillUnlockLevel.size()) return;
+    const auto s = static_cast<size_t>(skillType);
+    const int level = GLOBAL::skills[s].iLevel;
+    const int n = level < 2 ? 1 : std::min(level, DEFINE::SKILL_MAX);
+    SetText(tLv, Join("lv. ", std::to_string(n)));
+    if (level != 0) SetText(tEnergy, std::to_string(DEFINE::iSkillVal[s][static_cast<size_t>(n - 1)]));
+    if (level >= DEFINE::SKILL_MAX) {
+        Show(gBtnAble, true);
+        return;
+    }
+    if (level != 0) {
+        const std::string price = Utils::formatNumberBI(DEFINE::SkillPrice[static_cast<size_t>(n - 1)]);
+        SetText(At(tBtnUp, 0), price);
+        if (engine::Node* levelUp = At(gBtns, 0); levelUp && levelUp->activeSelf())
+            SetText(At(tBtnUp, 1), price);
+    }
+    if (engine::Node* locked = At(gBtns, 1); locked && locked->activeSelf())
+        SetText(At(tBtnUp, 2), Join("lv. ", std::to_string(DEFINE::iSkillUnlockLevel[s])));
+}
+
+void SldObjectSkill::TouchUpgrade() {
+    if (!SlideLinks::HasLevelMgr()) {
+        core::Log::Warn("SldObjectSkill: no LevelMgr in the scene; nothing bought");
+        return;
+    }
+    SlideLinks::LevelUpSkill(skillType);
+    SetUpgrade();
+    if (DataMgr::Inst) {
+        DataMgr::Inst->SaveSkill(skillType);
+        DataMgr::Inst->SaveMoney();
+    }
+}
+
+}  // namespace Prj::Slide
