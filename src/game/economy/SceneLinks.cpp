@@ -3,6 +3,8 @@
 #include "game/popup/PopupMgr.h"
 #include "game/ui/UiMgr.h"
 #include "game/ui/character/CharacterMgr.h"
+#include "game/ui/slide/BaseSlide.h"
+#include "game/ui/slide/SlideMgr.h"
 #include "services/ads/AdsMgr.h"
 #include "services/sound/SoundMgr.h"
 
@@ -40,9 +42,18 @@ void SceneLinks::AddFever() {
     if (UiMgr::Inst) UiMgr::Inst->AddFever();
 }
 
-// Not in the build yet: SlideMgr (src/game/ui/slide/SlideMgr.h).
-void SceneLinks::SetDisplayAll() {}
-void SceneLinks::SetDisplaySlide(SLIDE /*slide*/) {}
+using Prj::UI::SlideMgr;
+
+void SceneLinks::SetDisplayAll() {
+    if (SlideMgr::Inst) SlideMgr::Inst->SetDisplay();
+}
+
+void SceneLinks::SetDisplaySlide(SLIDE slide) {
+    if (!SlideMgr::Inst) return;
+    const auto i = static_cast<size_t>(slide);
+    if (i < SlideMgr::Inst->SlideList.size() && SlideMgr::Inst->SlideList[i])
+        SlideMgr::Inst->SlideList[i]->SetDisplay();
+}
 
 void SceneLinks::MuscleLevelUp(int muscleType) {
     if (Prj::UI::CharacterMgr::Inst) Prj::UI::CharacterMgr::Inst->MuscleLevelUp(muscleType, false);
