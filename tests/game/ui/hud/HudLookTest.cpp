@@ -81,14 +81,14 @@ TEST_F(HudLook, LaterGameInFeverWithTheDroneAndThePanelUp) {
     dron->localPosition.x = -150;
     s.h->StepSeconds(2);
     Shoot(s, "hud_fever.png");
-    const auto gauge = At(100, 214);  // the draining fever gauge, still more than half full
+    const auto gauge = At(100, 208);  // the draining fever gauge, still more than half full
     EXPECT_GT(gauge.r, 200);
     EXPECT_LT(gauge.g, 120);
 
     UiMgr::Inst->MoveUp();
     s.h->StepSeconds(0.3);
     Shoot(s, "hud_panel_up.png");
-    const auto raised = At(100, 380);
+    const auto raised = At(100, 374);
     EXPECT_GT(raised.r, 200) << "the gauge moved up with the panel";
     EXPECT_LT(raised.g, 120);
 }

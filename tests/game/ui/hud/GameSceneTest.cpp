@@ -1,0 +1,79 @@
+// The whole game scene with every manager class registered: it builds without a dropped class or a
+// failed binding, every manager finds its Inst, and the first bottom-bar press opens a panel over it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/save/DataMgr.h"
+#include "core/save/SaveStore.h"
+#include "core/state/GLOBAL.h"
+#include "engine/harness/SceneHarness.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "game/GameBehaviours.h"
+#include "game/economy/GameMgr.h"
+#include "game/economy/TouchMgr.h"
+#include "game/popup/PopupMgr.h"
+#include "game/ui/UiMgr.h"
+#include "game/ui/bg/BgMgr.h"
+#include "game/ui/character/CharacterMgr.h"
+#include "game/ui/slide/SlideBehaviours.h"
+#include "game/ui/slide/SlideMgr.h"
+#include "services/ads/AdsMgr.h"
+#include "services/sound/SoundMgr.h"
+
+namespace {
+
+using Quellin::Global::GLOBAL;
+
+TEST(GameScene, EveryManagerIsComposedAndBoundWhenAllClassesAreRegistered) {
+    GLOBAL::ResetForTests();
+    auto data = std::make_unique<Quellin::Manager::DataMgr>(core::SaveStore::kInMemory);
+    data->LoadData(false);
+    GLOBAL::sLocale = "English";
+    engine::HarnessOptions o;
+    o.scene = "GameScene";
+    o.setup = [](engine::Engine& e) {
+        Prj::Game::RegisterGameBehaviours(e.registry());
+        Prj::UI::RegisterHudBehaviours(e.registry());
+        Prj::Slide::RegisterSlideBehaviours(e.registry());
+        Quellin::Manager::RegisterSoundBehaviours(e.registry());
+        Prj::Manager::RegisterAdsBehaviours(e.registry());
+    };
+    {
+        engine::SceneHarness h(o);
+        h.StepSeconds(0.5);
+        EXPECT_FALSE(h.LogContains("is not registered"));
+        EXPECT_FALSE(h.LogContains("Scenes/GameSceneLayout")) << "no content fault in the layout";
+        EXPECT_NE(Prj::UI::UiMgr::Inst, nullptr);
+        EXPECT_NE(Prj::Game::GameMgr::Inst, nullptr);
+        EXPECT_NE(Prj::Game::TouchMgr::Inst, nullptr);
+        EXPECT_NE(Prj::UI::SlideMgr::Inst, nullptr);
+        EXPECT_NE(Prj::UI::CharacterMgr::Inst, nullptr);
+        EXPECT_NE(Prj::UI::BgMgr::Inst, nullptr);
+        EXPECT_NE(Prj::Popup::PopupMgr::Inst, nullptr);
+        EXPECT_NE(Quellin::Manager::SoundMgr::Inst, nullptr);
+        EXPECT_NE(Prj::Manager::AdsMgr::Inst, nullptr);
+        // A first start greets with nothing that blocks; the muscle panel opens over the scene.
+        if (Prj::Popup::PopupMgr::Inst) Prj::Popup::PopupMgr::Inst->HidePopupNow();
+        ASSERT_TRUE(h.Press("Canvas/BottomBar/BtnMuscle"));
+        h.StepSeconds(0.5);
+        EXPECT_EQ(Prj::UI::SlideMgr::Inst->curIdx, 1);
+        EXPECT_TRUE(h.IsActive("Canvas/BottomBar/BtnMuscle/Selected"));
+        EXPECT_FLOAT_EQ(Prj::UI::UiMgr::Inst->gTalk->localPosition.y, Prj::UI::UiMgr::TALK_UP_Y);
+
+        engine::OffscreenRenderer r;
+        if (r.IsReady()) {
+            r.Draw(h.engine().BuildDrawList(), h.engine().camera());
+            const char* dir = std::getenv("HARNOK_SHOT_DIR");
+            std::filesystem::path out = dir && *dir ? dir : "render-test-output";
+            std::filesystem::create_directories(out);
+            EXPECT_TRUE(r.SavePng((out / "game_scene_muscle_panel.png").string()));
+        }
+    }
+    data.reset();
+    GLOBAL::ResetForTests();
+}
+
+}  // namespace
