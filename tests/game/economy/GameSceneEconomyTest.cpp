@@ -1,0 +1,120 @@
+// The economy in the composed game scene: every manager the game registers, a save file of its own and
+// a fixed wall clock. Taps land where the player trains (over the character), the panels open from the
+// bottom bar and the rows' buttons are pressed the way the player presses them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/save/DataMgr.h"
+#include "core/state/GLOBAL.h"
+#include "engine/harness/SceneHarness.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "game/GameBehaviours.h"
+#include "game/economy/EconomyTestPrint.h"
+#include "game/economy/GameMgr.h"
+#include "game/ui/slide/SldObjectMental.h"
+
+namespace {
+
+using Quellin::Global::DEFINE;
+using Quellin::Global::GLOBAL;
+using Quellin::Manager::DataMgr;
+
+const engine::Vec2 kTrainingPoint{0, 60};  // over the character
+
+class GameSceneEconomy : public testing::Test {
+protected:
+    GameSceneEconomy() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "harnok-gamescene-XXXXXX").string();
+        dir = mkdtemp(pattern.data()) ? pattern : "/tmp/harnok-gamescene";
+        GLOBAL::ResetForTests();
+        engine::HarnessOptions o;
+        o.scene = "GameScene";
+        o.setup = [this](engine::Engine& e) {
+            Prj::Game::RegisterGameBehaviours(e.registry());
+            data = std::make_unique<DataMgr>((dir / "save.db").string());
+            data->LoadData(false);
+            GLOBAL::PreviousSceneIdx = static_cast<int>(DEFINE::SCENE::INTRO);
+        };
+        h = std::make_unique<engine::SceneHarness>(o);
+        h->StepFrames(2);
+    }
+    ~GameSceneEconomy() override {
+        h.reset();
+        data.reset();
+        GLOBAL::ResetForTests();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    engine::Node* Deep(std::string_view name) const { return h->engine().SceneRoot().FindDeep(name); }
+    void TapOn(const engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Vec3 p = node->position();
+        h->Tap({p.x, p.y});
+    }
+    void Taps(int n) {
+        for (int i = 0; i < n; ++i) h->Tap(kTrainingPoint);
+    }
+    Prj::Slide::SldObjectMental* MentalRow() const {
+        return h->engine().SceneRoot().GetBehaviourInChildren<Prj::Slide::SldObjectMental>();
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<DataMgr> data;
+    std::unique_ptr<engine::SceneHarness> h;
+};
+
+TEST_F(GameSceneEconomy, FifteenTapsLightTheMentalRowAndADoublePressBuysOnce) {
+    ASSERT_NE(Prj::Game::GameMgr::Inst, nullptr);
+    Prj::Slide::SldObjectMental* row = MentalRow();
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->gBtnAble, nullptr);
+    Taps(14);
+    EXPECT_EQ(GLOBAL::fEnergy, 14);
+    EXPECT_FALSE(row->gBtnAble->activeSelf());
+    Taps(1);
+    EXPECT_EQ(GLOBAL::fEnergy, 15);
+    EXPECT_TRUE(row->gBtnAble->activeSelf());
+    EXPECT_TRUE(GLOBAL::bUpgrade[Idx(DEFINE::SLIDE::SLIDE_MENTAL)]);
+
+    TapOn(Deep("BtnMental"));
+    h->StepSeconds(0.6);
+    ASSERT_TRUE(GLOBAL::bSlideShow);
+    ASSERT_TRUE(row->gBtnAble->activeInHierarchy());
+    TapOn(row->gBtnAble);
+    TapOn(row->gBtnAble);
+    h->StepSeconds(0.2);
+    EXPECT_EQ(GLOBAL::MentalStat.iLevel, 2);
+    EXPECT_EQ(GLOBAL::fEnergy, 0);
+    EXPECT_EQ(GLOBAL::TouchEnergy, 2);
+    EXPECT_EQ(data->Store().LoadStat("MentalStat").iLevel, 2);
+    EXPECT_EQ(data->Store().LoadBigInteger("TouchEnergy"), 2);
+    EXPECT_EQ(data->Store().LoadBigInteger("fEnergy"), 0);
+
+    // With the panel up, a touch on it is not a training tap; one over the character still is.
+    const T_BigInteger before = GLOBAL::fEnergy;
+    TapOn(row->node());
+    EXPECT_EQ(GLOBAL::fEnergy, before);
+}
+
+TEST_F(GameSceneEconomy, TapsFloatTheirAmountsUpFromTheCharacter) {
+    engine::OffscreenRenderer r;
+    ASSERT_TRUE(r.IsReady());
+    GLOBAL::TouchEnergy = 1234;
+    for (int i = 0; i < 6; ++i) {
+        h->Tap({static_cast<float>(i * 10 - 25), 60});
+        h->StepSeconds(0.12);
+    }
+    r.Draw(h->engine().BuildDrawList(), h->engine().camera());
+    const char* shots = std::getenv("HARNOK_SHOT_DIR");
+    std::filesystem::path out = shots && *shots ? shots : "render-test-output";
+    std::filesystem::create_directories(out);
+    EXPECT_TRUE(r.SavePng((out / "economy_taps.png").string()));
+    EXPECT_EQ(GLOBAL::fEnergy, 6 * 1234);
+}
+
+}  // namespace
