@@ -43,7 +43,7 @@ void HomeSld::BuildRows() {
         if (!content) continue;
         for (const auto& e : SlideRowTable::Rows(kinds[kind])) {
             if (e.type < 0 || static_cast<size_t>(e.type) >= counts[kind]) continue;
-            auto* row = SlideRowTable::MakeRow<SldObjectHome>(content, sRowTemplate);
+            auto* row = SlideRowTable::MakeRow<SldObjectHome>(content, sRowTemplate, e.type);
             if (!row) continue;
             row->type = row->iIdx = e.type;
             row->iType = kind;

@@ -21,7 +21,7 @@ void JobSld::BuildRows() {
     if (!content) return;
     for (const auto& e : SlideRowTable::Rows("jobs")) {
         if (e.type < 0 || static_cast<size_t>(e.type) >= DEFINE::kJobCount) continue;
-        auto* row = SlideRowTable::MakeRow<SldObjectJob>(content, sRowTemplate);
+        auto* row = SlideRowTable::MakeRow<SldObjectJob>(content, sRowTemplate, e.type);
         if (!row) continue;
         row->type = row->jobType = e.type;
         row->slide = this;

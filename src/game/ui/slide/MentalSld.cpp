@@ -25,7 +25,7 @@ void MentalSld::BuildRows() {
     int rows = 0;
     for (const auto& e : SlideRowTable::Rows("mental")) {
         if (slot) break;  // one mental row
-        slot = SlideRowTable::MakeRow<SldObjectMental>(content, sRowTemplate);
+        slot = SlideRowTable::MakeRow<SldObjectMental>(content, sRowTemplate, e.type);
         if (!slot) continue;
         slot->type = e.type;
         slot->slide = this;
@@ -33,7 +33,7 @@ void MentalSld::BuildRows() {
         ++rows;
     }
     for (const auto& e : SlideRowTable::Rows("skills")) {
-        auto* row = SlideRowTable::MakeRow<SldObjectSkill>(content, sSkillRowTemplate);
+        auto* row = SlideRowTable::MakeRow<SldObjectSkill>(content, sSkillRowTemplate, e.type);
         if (!row) continue;
         row->type = row->skillType = e.type;
         row->slide = this;

@@ -21,7 +21,7 @@ void MuscleSld::BuildRows() {
     if (!content) return;
     for (const auto& e : SlideRowTable::Rows("muscles")) {
         if (e.type < 0 || static_cast<size_t>(e.type) >= DEFINE::kMuscleCount) continue;
-        auto* row = SlideRowTable::MakeRow<SldObjectMuscle>(content, sRowTemplate);
+        auto* row = SlideRowTable::MakeRow<SldObjectMuscle>(content, sRowTemplate, e.type);
         if (!row) continue;
         row->type = row->muscleType = e.type;
         row->slide = this;

@@ -21,7 +21,7 @@ void ShopSld::BuildRows() {
     if (!content) return;
     for (const auto& e : SlideRowTable::Rows("shop")) {
         if (e.type < 0 || e.type >= static_cast<int>(DEFINE::SHOP::NUM)) continue;
-        auto* row = SlideRowTable::MakeRow<SldObjectShop>(content, sRowTemplate);
+        auto* row = SlideRowTable::MakeRow<SldObjectShop>(content, sRowTemplate, e.type);
         if (!row) continue;
         row->type = row->_type = e.type;
         row->slide = this;

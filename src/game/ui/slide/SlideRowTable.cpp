@@ -66,9 +66,11 @@ std::string_view SlideRowTable::JobName(int job) {
     return DEFINE::JOB_NAME_EN[i];
 }
 
-engine::Node* SlideRowTable::Instantiate(engine::Node* parent, const std::string& templatePath) {
+engine::Node* SlideRowTable::Instantiate(engine::Node* parent, const std::string& templatePath, int type) {
     if (!parent || !parent->engine()) return nullptr;
-    return parent->engine()->Instantiate(templatePath, parent);
+    engine::Node* n = parent->engine()->Instantiate(templatePath, parent);
+    if (n) n->name.append("_").append(std::to_string(type));
+    return n;
 }
 
 void SlideRowTable::NoRowBehaviour(const std::string& templatePath) {

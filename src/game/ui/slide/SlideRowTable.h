@@ -30,18 +30,19 @@ public:
     // The job's name in the language of GLOBAL::sLocale.
     static std::string_view JobName(int job);
 
-    // Makes one row from `templatePath` under `parent`; its behaviour of type Row, or nullptr (the
-    // template is missing or carries no such row: logged).
+    // Makes one row from `templatePath` under `parent`, named after the template and `type`
+    // ("Row_Muscle_3"); its behaviour of type Row, or nullptr (the template is missing or carries no
+    // such row: logged).
     template <class Row>
-    static Row* MakeRow(engine::Node* parent, const std::string& templatePath) {
-        engine::Node* n = Instantiate(parent, templatePath);
+    static Row* MakeRow(engine::Node* parent, const std::string& templatePath, int type) {
+        engine::Node* n = Instantiate(parent, templatePath, type);
         Row* row = n ? n->GetBehaviour<Row>() : nullptr;
         if (n && !row) NoRowBehaviour(templatePath);
         return row;
     }
 
 private:
-    static engine::Node* Instantiate(engine::Node* parent, const std::string& templatePath);
+    static engine::Node* Instantiate(engine::Node* parent, const std::string& templatePath, int type);
     static void NoRowBehaviour(const std::string& templatePath);
 };
 
