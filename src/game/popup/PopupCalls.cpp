@@ -2,6 +2,8 @@
 
 #include "core/save/DataMgr.h"
 #include "game/popup/PopupMgr.h"
+#include "game/ui/UiMgr.h"
+#include "game/ui/slide/SlideMgr.h"
 #include "services/sound/SoundMgr.h"
 
 namespace Prj::Popup::Calls {
@@ -35,11 +37,13 @@ void SaveMoneyAndEnergy() {
     DataMgr::Inst->SaveEnergy();
 }
 
-// UiMgr (the HUD) is not in the game yet: UiMgr::Inst->SetJewel() goes here when it lands.
-void RefreshJewel() {}
+void RefreshJewel() {
+    if (Prj::UI::UiMgr::Inst) Prj::UI::UiMgr::Inst->SetJewel();
+}
 
-// UiMgr and SlideMgr are not in the game yet: UiMgr::Inst->SetMusclePoint() and
-// SlideMgr::Inst->SetDisplay() go here when they land.
-void RefreshBalances() {}
+void RefreshBalances() {
+    if (Prj::UI::UiMgr::Inst) Prj::UI::UiMgr::Inst->SetMusclePoint();
+    if (Prj::UI::SlideMgr::Inst) Prj::UI::SlideMgr::Inst->SetDisplay();
+}
 
 }  // namespace Prj::Popup::Calls
