@@ -2,19 +2,28 @@
 
 #include "engine/template/BehaviourRegistry.h"
 #include "game/economy/GameMgr.h"
+#include "game/popup/PopupBehaviours.h"
 #include "game/popup/PopupMgr.h"
+#include "game/ui/UiMgr.h"
 #include "game/ui/character/CharacterBehaviours.h"
 #include "game/ui/scene/SceneBehaviours.h"
+#include "game/ui/slide/SlideBehaviours.h"
+#include "services/ads/AdsMgr.h"
+#include "services/sound/SoundMgr.h"
 
 namespace Prj::Game {
 
 // One line per folder that provides behaviour classes.
 void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     Prj::Manager::RegisterSceneBehaviours(registry);
+    Quellin::Manager::RegisterSoundBehaviours(registry);
+    Prj::Manager::RegisterAdsBehaviours(registry);
     Prj::Popup::RegisterPopupMgrBehaviours(registry);
+    Prj::Popup::RegisterPopupBehaviours(registry);
     Prj::Game::RegisterEconomyBehaviours(registry);
+    Prj::UI::RegisterHudBehaviours(registry);
     Prj::UI::RegisterCharacterBehaviours(registry);
-    // Not in the build yet: Prj::UI::RegisterHudBehaviours (src/game/ui/UiMgr.h declares it; no body).
+    Prj::Slide::RegisterSlideBehaviours(registry);
 }
 
 }  // namespace Prj::Game

@@ -4,16 +4,21 @@
 #include "core/save/DataMgr.h"
 #include "core/state/GLOBAL.h"
 #include "game/ui/scene/SceneMgr.h"
+#include "services/sound/SoundMgr.h"
 
 namespace Prj::Manager {
 
 using Quellin::Global::GLOBAL;
 using SCENE = Quellin::Global::DEFINE::SCENE;
 
-// Not in the build yet: SoundMgr (src/services/sound/SoundMgr.h). The intro's music and effects and the
-// back key's click are not played until it lands.
-void SceneFlowLinks::PlaySFX(const char* /*clip*/) {}
-void SceneFlowLinks::PlayBGM(const char* /*clip*/) {}
+void SceneFlowLinks::PlaySFX(const char* clip) {
+    if (Quellin::Manager::SoundMgr::Inst) Quellin::Manager::SoundMgr::Inst->PlaySFX(clip);
+}
+
+// The intro's music starts the game music; it replaces whatever plays.
+void SceneFlowLinks::PlayBGM(const char* clip) {
+    if (Quellin::Manager::SoundMgr::Inst) Quellin::Manager::SoundMgr::Inst->PlayBGM(clip, true);
+}
 
 void SceneFlowLinks::LoadSave() {
     if (!Quellin::Manager::DataMgr::Inst) {

@@ -1,6 +1,7 @@
 // Scene tests of the intro's cut sequence (the real intro scene, reached through the real first scene on
 // a fresh data directory) and of the back key's rules in a game scene stand-in with a popup manager and
 // small test popups made in memory.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,12 +15,14 @@
 #include "game/popup/BasePopup.h"
 #include "game/popup/PopupMgr.h"
 #include "game/ui/scene/SceneMgr.h"
+#include "services/sound/SOUND.h"
 
 namespace {
 
 using Prj::Popup::PopupMgr;
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
+using Quellin::Global::SOUND;
 using POPUP = DEFINE::POPUP;
 
 class TestPopup : public Prj::Popup::BasePopup {};
@@ -38,6 +41,7 @@ void SetupScenes(engine::Engine& e) {
                                                                         R"(", "size": [500, 400],
             "shape": {"kind": "roundedRect", "fill": "#FFFFFF"}, "behaviours": [{"class": "TestPopup"}]})");
     e.templates().AddTemplate("Scenes/GameScene", R"({"size": [750, 1136], "children": [
+        {"name": "SoundMgr", "behaviours": [{"class": "SoundMgr"}]},
         {"name": "Popups", "behaviours": [{"class": "PopupMgr",
             "fields": {"goParent": "PopupParent", "gBlocker": "Blocker"},
             "values": {"sPopupPath": "Prefabs/Popup/Test/"}}],
@@ -122,6 +126,8 @@ TEST_F(FlowTest, IntroPlaysItsFiveCutsInOrderAndOpensTheGameSceneAfterAboutFiveS
     h.StepSeconds(0.2, 1.0f / 60);
     EXPECT_EQ(Scene(), "GameScene");
     EXPECT_EQ(GLOBAL::CurrentSceneIdx, static_cast<int>(DEFINE::SCENE::GAME));
+    EXPECT_THAT(h.PlayedClips(),
+                testing::ElementsAre(SOUND::BGM_GAME, SOUND::SFX_INTRO, SOUND::SFX_LEVELUP2));
 }
 
 TEST_F(FlowTest, IntroWithoutItsFiveCutsSaysSoAndGoesOnToTheGameScene) {
@@ -160,8 +166,11 @@ TEST_F(BackKeyTest, BackWithNoPopupOpensTheQuitPopupAndBackAgainClosesIt) {
     EXPECT_TRUE(GLOBAL::bPopupShow);
     Settle();
     ASSERT_TRUE(GLOBAL::bTouch);
+    const size_t clipsBefore = h.PlayedClips().size();
     Back();
     EXPECT_EQ(Shown(), "");
+    ASSERT_EQ(h.PlayedClips().size(), clipsBefore + 1);
+    EXPECT_EQ(h.PlayedClips().back(), SOUND::SFX_BTN0);
     EXPECT_FALSE(GLOBAL::bPopupShow);
     EXPECT_TRUE(GLOBAL::bTouch) << "closing opens the gate again";
 }
