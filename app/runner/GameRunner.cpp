@@ -21,6 +21,7 @@
 #include "engine/render/WindowRenderer.h"
 #include "engine/time/SteppedWallClock.h"
 #include "engine/time/SystemWallClock.h"
+#include "game/GameBehaviours.h"
 #include "runner/StartScene.h"
 
 namespace harnok {
@@ -48,6 +49,7 @@ bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
 
 void RegisterBehaviours(engine::Engine& engine) {
     engine::RegisterTestSceneBehaviours(engine.registry());
+    Prj::Game::RegisterGameBehaviours(engine.registry());
 }
 
 int RunGame(const RunOptions& o) {
