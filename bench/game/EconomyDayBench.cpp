@@ -3,8 +3,9 @@
 // the best job on offer, the next home and vehicle), saving each purchase as the rows do. The income
 // ticks, the autosave, the drone, fever and the floating amounts all run as in play.
 //
-// The scene is the economy's managers with the HUD manager and its labels (the composed game scene
-// with the slide panels is not used here). Reported: wall time, simulated seconds per wall second
+// The scene is the composed game scene with every manager the game registers: HUD, slide panels and
+// rows (refreshed on every tap and income tick), character, scenery, sound on the null back end, popups
+// (the player closes the new-job popup at once). Reported: wall time, simulated seconds per wall second
 // (goal: at least 10,000), and what the player reached.
 #include <benchmark/benchmark.h>
 
@@ -17,9 +18,10 @@
 #include "core/save/SaveStore.h"
 #include "core/state/GLOBAL.h"
 #include "engine/harness/SceneHarness.h"
+#include "game/GameBehaviours.h"
 #include "game/economy/GameMgr.h"
 #include "game/economy/LevelMgr.h"
-#include "game/ui/UiMgr.h"
+#include "game/popup/PopupMgr.h"
 
 namespace {
 
@@ -27,24 +29,6 @@ using Prj::Game::LevelMgr;
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
 using Quellin::Manager::DataMgr;
-
-const char* kScene = R"({"size": [750, 1136], "children": [
-  {"name": "Economy", "behaviours": [
-      {"class": "GameMgr", "fields": {"gDron": "Dron"}}, {"class": "LevelMgr"},
-      {"class": "TouchMgr", "fields": {"gTextParent": "TouchTexts"}}],
-   "children": [
-      {"name": "Dron", "size": [120, 80], "onClick": "TouchDron", "shape": {"kind": "ellipse", "fill": "#FFFFFF"}},
-      {"name": "TouchTexts"}]},
-  {"name": "Hud", "behaviours": [{"class": "UiMgr", "fields": {
-      "tMusclePoint": "Energy", "tMoney": "Money", "tTouchEnergy": "PerTap", "tWaitEnergy": "WaitEnergy",
-      "tWaitMoney": "WaitMoney", "tMuscleLevel": "MuscleLevel", "imgFever": ["FeverFill", "FeverDrain"]}}],
-   "children": [
-      {"name": "Energy", "text": {"value": ""}}, {"name": "Money", "text": {"value": ""}},
-      {"name": "PerTap", "text": {"value": ""}}, {"name": "WaitEnergy", "text": {"value": ""}},
-      {"name": "WaitMoney", "text": {"value": ""}}, {"name": "MuscleLevel", "text": {"value": ""}},
-      {"name": "FeverFill", "size": [300, 20], "shape": {"fill": "#FF8800"}},
-      {"name": "FeverDrain", "size": [300, 20], "shape": {"fill": "#FF0000"}}]}
-]})";
 
 struct Player {
     DataMgr& data;
@@ -86,6 +70,7 @@ struct Player {
         if (best < 0 || best == GLOBAL::MyJob) return;
         LevelMgr::Inst->SelectJob(best);
         data.SaveJob();
+        if (Prj::Popup::PopupMgr::Inst) Prj::Popup::PopupMgr::Inst->HidePopupNow();
         ++purchases;
     }
 
@@ -109,38 +94,40 @@ struct Player {
     }
 };
 
+// Arguments: simulated seconds, then what the player does (kBuying, kTapping or kIdle), so that the
+// day's cost can be split into frames, taps and purchases.
+enum PlayerKind { kBuying, kTapping, kIdle };
+
 void BM_EconomyDay(benchmark::State& state) {
-    constexpr double kDay = 24 * 3600;
+    const double kDay = static_cast<double>(state.range(0));
+    const auto kind = static_cast<PlayerKind>(state.range(1));
     constexpr float kFrame = 0.05f;
     constexpr int kFramesPerTap = 4;  // 5 taps a second
     for (auto _ : state) {
         GLOBAL::ResetForTests();
         std::unique_ptr<DataMgr> data;
         engine::HarnessOptions o;
-        o.scene = "EconomyDayScene";
+        o.scene = "GameScene";
         o.setup = [&data](engine::Engine& e) {
-            Prj::Game::RegisterEconomyBehaviours(e.registry());
-            Prj::UI::RegisterHudBehaviours(e.registry());
-            e.templates().AddTemplate("Scenes/EconomyDayScene", kScene);
+            Prj::Game::RegisterGameBehaviours(e.registry());
             data = std::make_unique<DataMgr>(core::SaveStore::kInMemory);
             data->LoadData(false);
         };
         auto h = std::make_unique<engine::SceneHarness>(o);
-        LevelMgr::ApplyMentalStep();  // the rows' first display
-        for (int g = 0; g < static_cast<int>(DEFINE::kMuscleCount); ++g) LevelMgr::ApplyMuscleStep(g);
+        h->StepFrames(2);  // the rows' first display sets the level-1 prices
         Player player{*data};
         engine::Engine& e = h->engine();
-        const engine::Vec2 screen = e.camera().CanvasToScreen({0, -100});
+        const engine::Vec2 screen = e.camera().CanvasToScreen({0, 60});  // over the character
         const long frames = static_cast<long>(kDay / kFrame);
 
         const auto start = std::chrono::steady_clock::now();
         for (long f = 0; f < frames; ++f) {
-            if (f % kFramesPerTap == 0) {
+            if (kind != kIdle && f % kFramesPerTap == 0) {
                 e.PostPointer({engine::PointerPhase::Down, 0, screen});
                 e.PostPointer({engine::PointerPhase::Up, 0, screen});
             }
             e.Step(kFrame);
-            if (f % kFramesPerTap == 0) player.BuyWhatIsAffordable();
+            if (kind == kBuying && f % kFramesPerTap == 0) player.BuyWhatIsAffordable();
         }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
@@ -157,7 +144,15 @@ void BM_EconomyDay(benchmark::State& state) {
         GLOBAL::ResetForTests();
     }
 }
-BENCHMARK(BM_EconomyDay)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_EconomyDay)
+    ->ArgNames({"sim_s", "player"})
+    ->Args({24 * 3600, kBuying})  // the day
+    ->Args({3600, kBuying})
+    ->Args({3600, kTapping})
+    ->Args({3600, kIdle})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
 
