@@ -224,3 +224,30 @@ TEST_F(BackKeyTest, BackInASceneWithoutPopupManagerLogsAndGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole way with the real scenes: what the program does on an empty data directory.
+TEST(SceneFlowRealScenes, FreshStartReachesTheRealGameSceneWhereBackOpensTheQuitPopup) {
+    GLOBAL::ResetForTests();
+    engine::HarnessOptions o;
+    o.setup = [](engine::Engine& e) { Prj::Game::RegisterGameBehaviours(e.registry()); };
+    engine::SceneHarness h(o);
+    h.StepSeconds(6);
+    ASSERT_EQ(h.engine().scenes().ActiveSceneName(), "GameScene");
+    ASSERT_NE(PopupMgr::Inst, nullptr) << "the game scene carries a popup manager";
+    h.StepSeconds(1);
+    // The greeting popups of a first start (if any) close first, so the back key meets an empty screen.
+    for (int i = 0; i < 10 && GLOBAL::bPopupShow; ++i) {
+        PopupMgr::Inst->HidePopupNow();
+        h.StepFrames(1);
+    }
+    ASSERT_FALSE(GLOBAL::bPopupShow);
+    h.PressBack();
+    h.StepFrames(1);
+    EXPECT_EQ(PopupMgr::Inst->curIdx, POPUP::POPUP_QUIT);
+    EXPECT_TRUE(GLOBAL::bPopupShow);
+    GLOBAL::ResetForTests();
+}
+
+}  // namespace
