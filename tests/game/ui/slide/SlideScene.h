@@ -13,6 +13,7 @@
 #include "engine/harness/SceneHarness.h"
 #include "engine/scene/Node.h"
 #include "game/economy/GameMgr.h"
+#include "game/economy/LevelMgr.h"
 #include "game/popup/BasePopup.h"
 #include "game/popup/PopupMgr.h"
 #include "game/ui/slide/SlideBehaviours.h"
