@@ -1,7 +1,7 @@
 #pragma once
 // The economy's calls into the other managers of the game scene, each through its Inst with a null
-// check, so that the rules work in any scene (a tick with no game scene loaded skips the refreshes).
-// One place, so that a manager that is not part of the build yet is visible at a glance (see the .cpp).
+// check, so that the rules work in any scene (a tick with no game scene loaded skips the refreshes) and
+// the economy's own tests can leave managers out.
 #include "core/state/DEFINE.h"
 
 namespace Prj::Game {

@@ -15,6 +15,7 @@
 #include "game/GameBehaviours.h"
 #include "game/economy/EconomyTestPrint.h"
 #include "game/economy/GameMgr.h"
+#include "game/popup/PopupMgr.h"
 #include "game/ui/slide/SldObjectMental.h"
 
 namespace {
@@ -59,6 +60,16 @@ protected:
     void Taps(int n) {
         for (int i = 0; i < n; ++i) h->Tap(kTrainingPoint);
     }
+    // The frame as the player sees it, into render-test-output/ (or $HARNOK_SHOT_DIR) for a look.
+    void Shoot(const std::string& file) {
+        engine::OffscreenRenderer r;
+        ASSERT_TRUE(r.IsReady());
+        r.Draw(h->engine().BuildDrawList(), h->engine().camera());
+        const char* shots = std::getenv("HARNOK_SHOT_DIR");
+        std::filesystem::path out = shots && *shots ? shots : "render-test-output";
+        std::filesystem::create_directories(out);
+        EXPECT_TRUE(r.SavePng((out / file).string()));
+    }
     Prj::Slide::SldObjectMental* MentalRow() const {
         return h->engine().SceneRoot().GetBehaviourInChildren<Prj::Slide::SldObjectMental>();
     }
@@ -101,19 +112,34 @@ TEST_F(GameSceneEconomy, FifteenTapsLightTheMentalRowAndADoublePressBuysOnce) {
     EXPECT_EQ(GLOBAL::fEnergy, before);
 }
 
+TEST_F(GameSceneEconomy, DroneCrossesTheSkyAndOpensTheAdvertPopupWhenPressed) {
+    GLOBAL::WaitEnergy = 60;
+    Prj::Game::GameMgr::Inst->StartGetEnergy();
+    engine::Node* dron = Prj::Game::GameMgr::Inst->gDron;
+    ASSERT_NE(dron, nullptr);
+    h->StepSeconds(44.9);
+    EXPECT_FALSE(dron->activeSelf());
+    h->StepSeconds(7);
+    ASSERT_TRUE(dron->activeInHierarchy());
+    const float x = dron->localPosition.x;
+    EXPECT_GT(x, Prj::Game::GameMgr::DRON_START_X);
+    EXPECT_LT(x, Prj::Game::GameMgr::DRON_END_X);
+    Shoot("economy_drone.png");
+    TapOn(dron);
+    EXPECT_FALSE(dron->activeSelf());
+    h->StepSeconds(0.5);
+    EXPECT_TRUE(GLOBAL::bPopupShow);
+    ASSERT_NE(Prj::Popup::PopupMgr::Inst, nullptr);
+    EXPECT_EQ(Prj::Popup::PopupMgr::Inst->curIdx, DEFINE::POPUP::POPUP_AD);
+}
+
 TEST_F(GameSceneEconomy, TapsFloatTheirAmountsUpFromTheCharacter) {
-    engine::OffscreenRenderer r;
-    ASSERT_TRUE(r.IsReady());
     GLOBAL::TouchEnergy = 1234;
     for (int i = 0; i < 6; ++i) {
         h->Tap({static_cast<float>(i * 10 - 25), 60});
         h->StepSeconds(0.12);
     }
-    r.Draw(h->engine().BuildDrawList(), h->engine().camera());
-    const char* shots = std::getenv("HARNOK_SHOT_DIR");
-    std::filesystem::path out = shots && *shots ? shots : "render-test-output";
-    std::filesystem::create_directories(out);
-    EXPECT_TRUE(r.SavePng((out / "economy_taps.png").string()));
+    Shoot("economy_taps.png");
     EXPECT_EQ(GLOBAL::fEnergy, 6 * 1234);
 }
 
