@@ -56,27 +56,34 @@ def side_name(base, side):
 
 
 # ---- part shapes (L halves; R halves are mirror images) --------------------------------------
+# Halves of the torso: their outline stops at the inner edge, where the other half continues the shape.
+CENTRE_PARTS = ("CHEST", "STOMACH", "HIP", "PANTS", "NECK")
+
+
 # Each entry: size (w, h) canvas, pivot (fraction, top-left, y down), outline, details (grey lines).
 def part_shapes():
     P = {}
+    # The torso halves meet at their inner edge (x = w); their outlines leave it open and the fill runs to
+    # the canvas edge, so the two halves join without a seam or a line down the middle.
     P["CHEST"] = ((330, 120), (1.0, 0.0),
-                  [(326, 5), ((220, 1), (100, 0), (40, 12)), ((12, 20), (4, 52), (16, 82)),
-                   ((40, 116), (200, 122), (326, 106)), (326, 5)],
+                  [(330, 5), ((220, 1), (100, 0), (40, 12)), ((12, 20), (4, 52), (16, 82)),
+                   ((40, 116), (200, 122), (330, 106))],
                   ["M60 96 C120 112 230 114 300 100", "M300 20 C240 30 230 60 250 90"])
     P["STOMACH"] = ((350, 110), (1.0, 0.0),
-                    [(346, 4), (28, 5), ((10, 40), (50, 80), (110, 106)), (346, 106)],
+                    [(350, 4), (28, 5), ((10, 40), (50, 80), (110, 106)), (350, 106)],
                     ["M40 30 C60 34 70 40 80 48", "M50 52 C66 56 76 62 86 70"])
     P["ABS"] = ((120, 55), (1.0, 0.0), "abs", [])
+    # The hip stays hidden behind the pants (also inside the crotch arch) at every level, and the pants are
+    # cut high on the leg, so the thighs show below them even where the hip group makes the pants tall.
     P["HIP"] = ((300, 150), (1.0, 0.0),
-                [(296, 4), (60, 4), ((18, 30), (4, 84), (30, 146)), (296, 146)],
-                ["M70 30 C120 70 200 110 280 130"])
+                [(300, 4), (60, 4), ((18, 30), (4, 66), (22, 96)), ((110, 92), (220, 70), (300, 60))],
+                ["M70 30 C120 50 190 64 260 70"])
     P["PANTS"] = ((340, 100), (1.0, 0.0),
-                  [(336, 4), (22, 4), ((8, 40), (4, 76), (10, 96)), (226, 96),
-                   ((256, 66), (300, 52), (336, 48)), (336, 4)],
+                  [(340, 4), (22, 4), ((8, 30), (4, 56), (10, 74)), (216, 74),
+                   ((246, 50), (296, 40), (340, 38))],
                   [])
     P["NECK"] = ((300, 120), (1.0, 1.0),
-                 [(296, 116), (296, 8), ((250, 4), (200, 30), (130, 60)), ((70, 84), (20, 96), (6, 114)),
-                  (296, 116)],
+                 [(300, 8), ((250, 4), (200, 30), (130, 60)), ((70, 84), (20, 96), (6, 114)), (300, 116)],
                  ["M270 40 C240 60 220 80 210 100"])
     P["SHOULDER"] = ((260, 170), (0.5, 0.25),
                      [(130, 4), ((210, 4), (256, 50), (250, 110)), ((230, 150), (180, 166), (130, 150)),
@@ -96,25 +103,65 @@ def part_shapes():
                   ((108, 140), (90, 146), (64, 146)), ((30, 146), (8, 134), (8, 100)), ((4, 60), (10, 20), (30, 5))],
                  ["M22 104 C40 112 70 112 96 104", "M40 106 L40 130", "M62 108 L62 134", "M84 106 L84 130",
                   "M104 62 C110 80 108 96 100 104"])
-    P["LEG_UPPER"] = ((200, 230), (0.5, 0.05),
-                      [(10, 6), (190, 6), ((186, 90), (176, 170), (152, 226)), (42, 226),
-                       ((14, 160), (0, 80), (10, 6))],
-                      ["M150 150 C164 180 160 200 146 214", "M40 40 C50 100 60 150 70 200"])
+    # The legs carry the body builder: wide canvases so the level-200 thighs and calves outweigh the arms
+    # (their width scale runs from about 0.05 to 0.8, so level 1 still draws them thin). The thigh's outer
+    # side stays inside the job outfits' shorts, which are cut to the first, longer pants.
+    P["LEG_UPPER"] = ((280, 230), (0.5, 0.05),
+                      [(48, 6), (250, 6), ((252, 70), (292, 170), (216, 226)), (66, 226),
+                       ((37, 212), (33, 170), (37, 120)), ((41, 70), (46, 40), (48, 6))],
+                      ["M214 126 C246 158 244 198 206 218", "M52 44 C62 104 78 160 100 210",
+                       "M150 36 C136 96 138 150 160 204"])
     P["KNEE"] = ((160, 160), (0.5, 0.5), "ellipse", ["M50 96 C70 110 90 110 110 96"])
-    P["LEG_LOWER"] = ((240, 240), (0.5, 0.04),
-                      [(60, 8), (180, 8), ((236, 40), (232, 120), (152, 236)), (88, 236),
-                       ((8, 120), (4, 40), (60, 8))],
-                      ["M70 50 C90 90 100 120 104 160", "M178 50 C160 90 150 120 146 160"])
-    P["FOOT"] = ((260, 110), (0.6, 0.25),
-                 [(140, 5), (206, 5), ((246, 14), (256, 70), (246, 104)), (34, 104),
-                  ((4, 104), (2, 66), (34, 60)), ((84, 52), (120, 34), (140, 5))],
-                 ["M36 70 C30 80 30 92 36 100", "M62 64 C56 76 56 90 62 100"])
+    P["LEG_LOWER"] = ((320, 240), (0.5, 0.04),
+                      [(80, 8), (240, 8), ((315, 40), (309, 120), (203, 236)), (117, 236),
+                       ((11, 120), (5, 40), (80, 8))],
+                      ["M93 50 C120 90 133 120 139 160", "M237 50 C213 90 200 120 195 160"])
+    # a little wider than the first cut, to stand under the level-200 calves
+    P["FOOT"] = ((300, 110), (0.6, 0.25),
+                 [(162, 5), (238, 5), ((284, 14), (295, 70), (284, 104)), (39, 104),
+                  ((5, 104), (2, 66), (39, 60)), ((97, 52), (138, 34), (162, 5))],
+                 ["M42 70 C35 80 35 92 42 100", "M72 64 C65 76 65 90 72 100"])
+    for base in CENTRE_PARTS:
+        P[base] = overlap_centre(*P[base])
     return P
 
 
-def draw_skin_shape(s, segs, details, w, h, light=SKIN_LIGHT, dark=SKIN_DARK, line=SKIN_LINE):
-    fill = s.grad(0, 0, w * 0.3, h, [(0, light), (1, dark)])
-    s.path(bez(segs), fill=fill, stroke=INK, sw=OUT_W)
+# Each torso half runs this far past the middle under the other half, so the joint shows no seam.
+CENTRE_OVERLAP = 6
+
+
+def overlap_centre(size, pivot, segs, details):
+    """Widens a torso half's canvas past the middle (x = w): the pivot stays on the middle and the fill's
+    points on it move onto the new inner edge."""
+    w, h = size
+    w2 = w + CENTRE_OVERLAP
+
+    def move(p):
+        return (w2, p[1]) if p[0] == w else p
+
+    segs = [tuple(move(q) for q in sg) if isinstance(sg[0], tuple) else move(sg) for sg in segs]
+    return (w2, h), (w / w2, pivot[1]), segs, details
+
+
+def draw_outline(s, segs, fill, open_edge):
+    """Fill and outline; with open_edge the edge from the last point back to the first gets no stroke."""
+    if not open_edge:
+        s.path(bez(segs), fill=fill, stroke=INK, sw=OUT_W)
+        return
+    s.path(bez(segs), fill=fill)
+    s.path(bez(segs, close=False), stroke=INK, sw=OUT_W, cap="butt")
+
+
+def draw_skin_shape(s, segs, details, w, h, light=SKIN_LIGHT, dark=SKIN_DARK, line=SKIN_LINE, open_edge=False,
+                    mirror=False):
+    if open_edge:
+        # lit from the front: light at the middle of the body, darker out to the side; mirrored on the R half so
+        # both halves have the same shade where they meet
+        x1, x2 = (w * 0.8, 0) if not mirror else (w * 0.2, w)
+        fill = s.grad(x1, 0, x2, h * 0.6, [(0, light), (1, dark)])
+    else:
+        fill = s.grad(0, 0, w * 0.3, h, [(0, light), (1, dark)])
+    draw_outline(s, segs, fill, open_edge)
     for d in details:
         s.path(d, stroke=line, sw=3)
 
@@ -146,11 +193,18 @@ def part_svg(base, mirror):
         details = [mirror_d(d, w) for d in details]
     if base == "PANTS":
         fill = s.grad(0, 0, 0, h, [(0, "#3f7fe0"), (1, "#1f4fa8")])
-        s.path(bez(segs), fill=fill, stroke=INK, sw=OUT_W)
-        s.path("M%d 16 L%d 16" % (24 if not mirror else 4, 336 if not mirror else 318), stroke="#ffffff", sw=8, cap="butt")
-        s.path("M%d 4 L%d 4" % (22 if not mirror else 4, 336 if not mirror else 318), stroke=INK, sw=OUT_W)
+        draw_outline(s, segs, fill, True)
+        # waistband and top edge run to the inner edge, where the other half carries them on
+        x0, x1 = (24, w) if not mirror else (0, w - 24)
+        s.path("M%d 16 L%d 16" % (x0, x1), stroke="#ffffff", sw=8, cap="butt")
+        x0, x1 = (22, w) if not mirror else (0, w - 22)
+        s.path("M%d 4 L%d 4" % (x0, x1), stroke=INK, sw=OUT_W, cap="butt")
         return s
-    draw_skin_shape(s, segs, details, w, h)
+    draw_skin_shape(s, segs, details, w, h, open_edge=base in CENTRE_PARTS, mirror=mirror)
+    if base == "CHEST":
+        # a soft sternum line where the pecs meet (both halves draw it on the middle)
+        x = CENTRE_OVERLAP if mirror else w - CENTRE_OVERLAP
+        s.path("M%d 56 L%d 110" % (x, x), stroke=SKIN_LINE, sw=4, opacity=0.4)
     return s
 
 

@@ -71,15 +71,16 @@ def poly(pts, close=True):
     return d + ("Z" if close else "")
 
 
-def bez(segs):
-    """segs: list of points; first is the start, then triples (c1, c2, p) of cubic curves or single points (lines)."""
+def bez(segs, close=True):
+    """segs: list of points; first is the start, then triples (c1, c2, p) of cubic curves or single points (lines).
+    close=False leaves the path open (an outline that skips the edge from the last point back to the first)."""
     d = "M%s %s" % (f(segs[0][0]), f(segs[0][1]))
     for s in segs[1:]:
         if len(s) == 3 and isinstance(s[0], tuple):
             d += " C" + " ".join("%s %s" % (f(x), f(y)) for x, y in s)
         else:
             d += " L%s %s" % (f(s[0]), f(s[1]))
-    return d + "Z"
+    return d + ("Z" if close else "")
 
 
 def sample(segs, n=10):
