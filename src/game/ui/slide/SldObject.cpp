@@ -1,5 +1,7 @@
 #include "game/ui/slide/SldObject.h"
 
+#include <algorithm>
+
 #include "core/log/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/template/Binder.h"
@@ -40,9 +42,33 @@ void SldObject::SetData() {
     core::Log::Debug("SldObject SetData");
 }
 
+namespace {
+
+// Rough width of a line in ems: full width for CJK and Hangul, about 0.62 em for the other scripts'
+// bold letters. Enough to keep long names clear of the button.
+float EstimatedEms(std::string_view text) {
+    float ems = 0;
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        ems += len >= 3 ? 1.0f : 0.62f;
+        i += len;
+    }
+    return ems;
+}
+
+}  // namespace
+
 void SldObject::SetContent(std::string_view name, std::string_view iconPath, std::string_view unit,
                            std::string_view valueIconPath) {
     SetText(tName, name);
+    // Best fit: a name wider than its box gets a smaller font, down to a legible minimum.
+    if (tName && tName->text && tName->size.x > 0) {
+        constexpr float kMinSize = 20;
+        const float ems = EstimatedEms(name);
+        if (ems * tName->text->size > tName->size.x)
+            tName->text->size = std::max(kMinSize, tName->size.x / ems);
+    }
     SetText(tUnit, unit);
     if (gIcon && gIcon->sprite && !iconPath.empty()) gIcon->sprite->path = std::string(iconPath);
     if (gValueIcon && gValueIcon->sprite && !valueIconPath.empty())

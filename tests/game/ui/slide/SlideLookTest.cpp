@@ -11,6 +11,7 @@
 #include "SlideScene.h"
 #include "core/save/LevelStep.h"
 #include "core/state/GLOBAL.h"
+#include "engine/input/ScrollControl.h"
 #include "engine/render/OffscreenRenderer.h"
 
 namespace {
@@ -92,6 +93,31 @@ TEST_F(SlideLook, EveryPanelIsBrightWithAClearBuyOrDisabledLook) {
     Shoot("slide_shop.png");
     EXPECT_TRUE(Green(At(kButtonX, kFirstRowY)));
     EXPECT_TRUE(Grey(At(kButtonX, kSecondRowY))) << "no money income yet";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlideLook, LongJobNamesStayClearOfTheButton) {
+    ASSERT_TRUE(r.IsReady());
+    s.Boot([] { GLOBAL::sLocale = "Russian"; });
+    // The longest names are near the end of the list.
+    auto* mgr = Prj::UI::SlideMgr::Inst;
+    Open("BtnJob");
+    engine::Node* view = s.Find(slidetest::kSlides + "JobSld/Scroll");
+    ASSERT_NE(view, nullptr);
+    engine::SetScrollPosition(*view, 0);
+    s.h->StepFrames(1);
+    Shoot("slide_job_russian.png");
+    ASSERT_NE(mgr, nullptr);
+    // The strip between the names and the buttons stays card-coloured on the visible rows.
+    int inked = 0;
+    for (float y = -130; y > -430; y -= 2) {
+        const auto p = At(128, y);
+        if (p.r < 150) ++inked;
+    }
+    EXPECT_EQ(inked, 0);
 }
 
 }  // namespace
