@@ -395,8 +395,13 @@ void Engine::Wake(Node& node) {
             if (!alive || !node.activeInHierarchy()) return;
         }
     }
-    for (size_t i = 0; i < node.children_.size(); ++i) {
-        Wake(*node.children_[i]);
+    // Walk a snapshot: an Awake may move its own node elsewhere (DontDestroyOnLoad) or add siblings,
+    // and the siblings after it must still wake.
+    std::vector<Ref<Node>> children;
+    children.reserve(node.children_.size());
+    for (const auto& c : node.children_) children.emplace_back(c.get());
+    for (const Ref<Node>& child : children) {
+        if (child) Wake(*child);
         if (!alive) return;
     }
 }

@@ -100,3 +100,17 @@ TEST_F(Scenes, RoutinesOfTheOldSceneDieAndKeptOnesGoOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Scenes, SiblingsAfterANodeThatKeepsItselfInAwakeStillWake) {
+    engine.templates().AddTemplate("Scenes/KeeperFirst", R"({"children": [
+        {"name": "MainMgr", "behaviours": [{"class": "Keeper"}]},
+        {"name": "Probe", "behaviours": [{"class": "SceneProbe"}]}]})");
+    engine.scenes().LoadSceneAsync("KeeperFirst");
+    engine.Step(0.016f);
+    EXPECT_THAT(journal, testing::ElementsAre("probe.Awake", "probe.OnEnable", "probe.Start"));
+    EXPECT_NE(engine.Find("MainMgr"), nullptr);
+}
+
+}  // namespace
