@@ -182,9 +182,10 @@ def part_svg(base, mirror):
         return abs_svg(mirror)
     s = Svg(w, h)
     if segs == "ellipse":
-        segs_ = None
         fill = s.rgrad(w * 0.4, h * 0.4, w * 0.6, [(0, SKIN_LIGHT), (1, SKIN_DARK)])
-        s.path(ellipse(w / 2, h / 2, w / 2 - 4, h / 2 - 4), fill=fill, stroke=INK, sw=OUT_W)
+        # the kneecap lies inside the leg's outline, so it gets the soft line of the inner details
+        edge, edge_w = (SKIN_LINE, 5) if base == "KNEE" else (INK, OUT_W)
+        s.path(ellipse(w / 2, h / 2, w / 2 - 4, h / 2 - 4), fill=fill, stroke=edge, sw=edge_w)
         for d in details:
             s.path(d, stroke=SKIN_LINE, sw=3)
         return s
@@ -318,11 +319,12 @@ BASES = {"ArmUpperBase": (26, 116, (0.5, 0.04)), "ArmLowerBase": (22, 108, (0.5,
 
 
 # ---- the skeleton ----------------------------------------------------------------------------
+# The neck base goes behind the chest, so the chest's top edge runs under the chin instead of a collar
+# outline sitting on the chest.
 ORDER = {"LegUpperBase": 50, "LegLowerBase": 60, "LEG_UPPER": 100, "LEG_LOWER": 110, "KNEE": 120, "FOOT": 130,
-         "HIP": 200, "TorsoBase": 210, "STOMACH": 220, "ABS": 222, "PANTS": 240, "NECK": 245, "CHEST": 250,
-         "ArmUpperBase": 300, "ArmLowerBase": 310, "ARM_UPPER": 320, "ARM_LOWER": 340, "ELBOW": 345,
-         "HAND": 350, "SHOULDER": 360, "NeckBase": 390, "Head": 410, "Face": 420, "Brows": 430,
-         "FeverFace": 440, "Hair": 450}
+         "HIP": 200, "TorsoBase": 210, "STOMACH": 220, "ABS": 222, "PANTS": 240, "NECK": 245, "NeckBase": 248,
+         "CHEST": 250, "ArmUpperBase": 300, "ArmLowerBase": 310, "ARM_UPPER": 320, "ARM_LOWER": 340, "ELBOW": 345,
+         "HAND": 350, "SHOULDER": 360, "Head": 410, "Face": 420, "Brows": 430, "FeverFace": 440, "Hair": 450}
 
 
 def build_nodes():
