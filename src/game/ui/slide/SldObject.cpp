@@ -22,6 +22,7 @@ void SldObject::Bind(engine::Binder& b) {
     b.BindNode("gIcon", gIcon);
     b.BindNode("tUnit", tUnit);
     b.BindNode("gValueIcon", gValueIcon);
+    b.BindNode("gIconBack", gIconBack);
 }
 
 void SldObject::Awake() {
@@ -60,7 +61,7 @@ float EstimatedEms(std::string_view text) {
 }  // namespace
 
 void SldObject::SetContent(std::string_view name, std::string_view iconPath, std::string_view unit,
-                           std::string_view valueIconPath) {
+                           std::string_view valueIconPath, std::string_view iconBackPath) {
     SetText(tName, name);
     // Best fit: a name wider than its box gets a smaller font, down to a legible minimum.
     if (tName && tName->text && tName->size.x > 0) {
@@ -73,6 +74,8 @@ void SldObject::SetContent(std::string_view name, std::string_view iconPath, std
     if (gIcon && gIcon->sprite && !iconPath.empty()) gIcon->sprite->path = std::string(iconPath);
     if (gValueIcon && gValueIcon->sprite && !valueIconPath.empty())
         gValueIcon->sprite->path = std::string(valueIconPath);
+    if (gIconBack && gIconBack->sprite && !iconBackPath.empty())
+        gIconBack->sprite->path = std::string(iconBackPath);
 }
 
 void SldObject::SetText(engine::Node* label, std::string_view text) {

@@ -39,6 +39,7 @@ public:
     engine::Node* gIcon = nullptr;
     engine::Node* tUnit = nullptr;       // caption after the value ("/ min")
     engine::Node* gValueIcon = nullptr;  // picture before the value
+    engine::Node* gIconBack = nullptr;   // picture behind the icon (a room's walls)
     BaseSlide* slide = nullptr;          // the slide listing this row (its TouchLevelUp follows a press)
 
     virtual void TouchUpgrade();
@@ -46,7 +47,7 @@ public:
     virtual void SetData();
 
     void SetContent(std::string_view name, std::string_view iconPath, std::string_view unit = {},
-                    std::string_view valueIconPath = {});
+                    std::string_view valueIconPath = {}, std::string_view iconBackPath = {});
 
     void Bind(engine::Binder& binder) override;
     void Awake() override;

@@ -40,6 +40,7 @@ std::map<std::string, std::vector<SlideRowTable::Entry>, std::less<>> Load() {
             entry.icon = e.value("icon", std::string());
             entry.unit = e.value("unit", std::string());
             entry.valueIcon = e.value("valueIcon", std::string());
+            entry.iconBack = e.value("iconBack", std::string());
             list.push_back(std::move(entry));
         }
     }

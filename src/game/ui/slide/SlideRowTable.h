@@ -24,6 +24,7 @@ public:
         std::string icon;       // sprite path under assets/Sprites/
         std::string unit;       // caption after the value, may be empty
         std::string valueIcon;  // picture before the value, empty: the template's
+        std::string iconBack;   // picture behind the icon, empty: the template's
     };
 
     static const std::vector<Entry>& Rows(std::string_view kind);
