@@ -237,6 +237,32 @@ TEST_F(SlideSceneTest, PanelsOpenSwitchAndCloseWithTheirFlagsSoundsAndTween) {
     EXPECT_EQ(mgr.curIdx, -1);
 }
 
+TEST_F(SlideSceneTest, SwitchingOrClosingWhileThePanelRisesEndsInAPlainState) {
+    s.Boot();
+    auto& mgr = s.mgr();
+    ASSERT_TRUE(s.h->Press(kBar + "BtnMuscle"));
+    ASSERT_TRUE(s.h->Press(kBar + "BtnJob"));  // a frame into the rise
+    EXPECT_FLOAT_EQ(s.ContainerY(), -70);
+    EXPECT_FALSE(GLOBAL::bSlideAni);
+    s.h->StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(s.ContainerY(), -70) << "the old rise does not move it again";
+    EXPECT_EQ(mgr.curIdx, 2);
+
+    ASSERT_TRUE(s.h->Press("SlideMgr/SlidePanel/Container/BtnClose"));
+    s.h->StepSeconds(0.3);
+    ASSERT_TRUE(s.h->Press(kBar + "BtnHome"));
+    mgr.TouchClose();  // a frame into the rise (the button is still behind the bar for a tap)
+    EXPECT_EQ(s.Played(SOUND::SFX_SLIDE1), 2);
+    s.h->StepSeconds(0.3);
+    EXPECT_FALSE(GLOBAL::bSlideShow);
+    EXPECT_FALSE(GLOBAL::bSlideAni);
+    EXPECT_TRUE(GLOBAL::bTouch);
+    EXPECT_EQ(mgr.curIdx, -1);
+    EXPECT_FLOAT_EQ(s.ContainerY(), -463);
+    EXPECT_FALSE(s.Active(slidetest::kSlides + "HomeSld"));
+    EXPECT_TRUE(s.Active(kBar + "BtnHome/NoneSelected"));
+}
+
 TEST_F(SlideSceneTest, HomeArrowFollowsTheVisibleTab) {
     s.Boot();
     // Enough for the first vehicle; every home it would pay for is owned already.
