@@ -14,6 +14,8 @@
 #include "engine/harness/SceneHarness.h"
 #include "game/economy/GameMgr.h"
 #include "game/popup/PopupMgr.h"
+#include "game/ui/UiMgr.h"
+#include "game/ui/character/CharacterBehaviours.h"
 #include "game/ui/slide/SlideBehaviours.h"
 #include "game/ui/slide/SlideMgr.h"
 #include "services/sound/SoundMgr.h"
@@ -111,5 +113,35 @@ void BM_SlidesSceneFrameWithoutTick(benchmark::State& state) {
     for (auto _ : state) e.Step(1.0f / 60.0f);
 }
 BENCHMARK(BM_SlidesSceneFrameWithoutTick)->Unit(benchmark::kMicrosecond);
+
+// The whole game scene of a new game (no income running yet), with its five panels built and the muscle
+// panel open.
+void BM_SlidesGameSceneFrame(benchmark::State& state) {
+    GLOBAL::ResetForTests();
+    auto data = std::make_unique<Quellin::Manager::DataMgr>(std::string(core::SaveStore::kInMemory));
+    data->LoadData(false);
+    engine::HarnessOptions o;
+    o.scene = "GameScene";
+    o.setup = [](engine::Engine& e) {
+        Prj::Slide::RegisterSlideBehaviours(e.registry());
+        Prj::Game::RegisterEconomyBehaviours(e.registry());
+        Prj::UI::RegisterHudBehaviours(e.registry());
+        Prj::UI::RegisterCharacterBehaviours(e.registry());
+        Prj::Popup::RegisterPopupMgrBehaviours(e.registry());
+        Quellin::Manager::RegisterSoundBehaviours(e.registry());
+    };
+    auto h = std::make_unique<engine::SceneHarness>(o);
+    h->StepFrames(3);
+    if (Prj::Popup::PopupMgr::Inst) Prj::Popup::PopupMgr::Inst->sPopupPath = "Prefabs/Popup/BenchEmpty/";
+    GLOBAL::bPopupShow = false;
+    if (Prj::UI::SlideMgr::Inst) Prj::UI::SlideMgr::Inst->TouchMuscle();
+    h->StepSeconds(0.5);
+    engine::Engine& e = h->engine();
+    for (auto _ : state) e.Step(1.0f / 60.0f);
+    h.reset();
+    data.reset();
+    GLOBAL::ResetForTests();
+}
+BENCHMARK(BM_SlidesGameSceneFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
