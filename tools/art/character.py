@@ -73,14 +73,14 @@ def part_shapes():
                     [(350, 4), (28, 5), ((10, 40), (50, 80), (110, 106)), (350, 106)],
                     ["M40 30 C60 34 70 40 80 48", "M50 52 C66 56 76 62 86 70"])
     P["ABS"] = ((120, 55), (1.0, 0.0), "abs", [])
-    # The hip stays hidden behind the pants (also inside the crotch arch) at every level, and the pants are
-    # cut high on the leg, so the thighs show below them even where the hip group makes the pants tall.
+    # Posing trunks, cut high so the thighs show below them even where the hip group makes them tall; they
+    # stay inside the crotch arch of the job outfits' shorts (cut to the first, longer pants), and the hip
+    # stays hidden behind them at every level.
     P["HIP"] = ((300, 150), (1.0, 0.0),
-                [(300, 4), (60, 4), ((18, 30), (4, 66), (22, 96)), ((110, 92), (220, 70), (300, 60))],
-                ["M70 30 C120 50 190 64 260 70"])
+                [(300, 4), (60, 4), ((30, 12), (26, 24), (30, 32)), ((120, 44), (240, 60), (300, 66))],
+                [])
     P["PANTS"] = ((340, 100), (1.0, 0.0),
-                  [(340, 4), (22, 4), ((8, 30), (4, 56), (10, 74)), (216, 74),
-                   ((246, 50), (296, 40), (340, 38))],
+                  [(340, 4), (22, 4), ((16, 14), (14, 24), (16, 34)), ((120, 38), (250, 42), (340, 46))],
                   [])
     P["NECK"] = ((300, 120), (1.0, 1.0),
                  [(300, 8), ((250, 4), (200, 30), (130, 60)), ((70, 84), (20, 96), (6, 114)), (300, 116)],
@@ -197,7 +197,7 @@ def part_svg(base, mirror):
         draw_outline(s, segs, fill, True)
         # waistband and top edge run to the inner edge, where the other half carries them on
         x0, x1 = (24, w) if not mirror else (0, w - 24)
-        s.path("M%d 16 L%d 16" % (x0, x1), stroke="#ffffff", sw=8, cap="butt")
+        s.path("M%d 14 L%d 14" % (x0, x1), stroke="#ffffff", sw=6, cap="butt")
         x0, x1 = (22, w) if not mirror else (0, w - 22)
         s.path("M%d 4 L%d 4" % (x0, x1), stroke=INK, sw=OUT_W, cap="butt")
         return s
