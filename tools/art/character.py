@@ -183,9 +183,8 @@ def part_svg(base, mirror):
     s = Svg(w, h)
     if segs == "ellipse":
         fill = s.rgrad(w * 0.4, h * 0.4, w * 0.6, [(0, SKIN_LIGHT), (1, SKIN_DARK)])
-        # the kneecap lies inside the leg's outline, so it gets the soft line of the inner details
-        edge, edge_w = (SKIN_LINE, 5) if base == "KNEE" else (INK, OUT_W)
-        s.path(ellipse(w / 2, h / 2, w / 2 - 4, h / 2 - 4), fill=fill, stroke=edge, sw=edge_w)
+        # knee and elbow caps lie over the limb's outline, so they get the soft line of the inner details
+        s.path(ellipse(w / 2, h / 2, w / 2 - 4, h / 2 - 4), fill=fill, stroke=SKIN_LINE, sw=5)
         for d in details:
             s.path(d, stroke=SKIN_LINE, sw=3)
         return s
