@@ -29,7 +29,11 @@ void SldObjectMental::SetNeedAmount() {
         return;
     }
     Prj::Data::LevelStep::MentalStep(stat);
-    if (stat.iLevel == 1) GLOBAL::TouchEnergy = stat.fCurStat;
+    if (stat.iLevel == 1) {
+        GLOBAL::TouchEnergy = stat.fCurStat;
+        // A new game learns its energy per tap here; the HUD shows it before the first tap.
+        SlideLinks::SetMusclePoint();
+    }
 }
 
 void SldObjectMental::SetUpgrade() {

@@ -55,6 +55,9 @@ TEST(GameScene, EveryManagerIsComposedAndBoundWhenAllClassesAreRegistered) {
         EXPECT_NE(Prj::Popup::PopupMgr::Inst, nullptr);
         EXPECT_NE(Quellin::Manager::SoundMgr::Inst, nullptr);
         EXPECT_NE(Prj::Manager::AdsMgr::Inst, nullptr);
+        // A new game shows its energy per tap before the first tap.
+        EXPECT_EQ(GLOBAL::TouchEnergy, T_BigInteger(1));
+        EXPECT_EQ(h.TextOf("Canvas/HUD/TouchPanel/Value"), "1");
         // A first start greets with nothing that blocks; the muscle panel opens over the scene.
         if (Prj::Popup::PopupMgr::Inst) Prj::Popup::PopupMgr::Inst->HidePopupNow();
         ASSERT_TRUE(h.Press("Canvas/BottomBar/BtnMuscle"));
