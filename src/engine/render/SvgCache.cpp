@@ -29,6 +29,30 @@ int SvgCache::BucketSize(int pixels) {
     return (pixels + 3) / 4 * 4;
 }
 
+namespace {
+
+SDL_Surface* LoadSized(const std::string& svg, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return surface;
+}
+
+}  // namespace
+
+// The loader keeps the drawing's aspect and fits it inside w x h, so a part stretched in one axis (the
+// muscles scale x and y apart) would come out at the smaller scale and be blurred when drawn. Rasterise
+// at the larger of the two scales instead; drawing then only shrinks the other axis.
+SDL_Surface* SvgCache::Rasterise(const std::string& svg, int w, int h) {
+    SDL_Surface* surface = LoadSized(svg, w, 0);
+    if (surface && surface->h < h) {
+        SDL_FreeSurface(surface);
+        surface = LoadSized(svg, 0, h);
+    }
+    return surface;
+}
+
 SDL_Texture* SvgCache::Get(std::string_view sprite, int w, int h) {
     if (w <= 0 || h <= 0 || sprite.empty()) return nullptr;
     w = BucketSize(w);
@@ -59,9 +83,7 @@ SDL_Texture* SvgCache::Get(std::string_view sprite, int w, int h) {
     }
     Entry entry;
     entry.lastUsed = frame_;
-    SDL_RWops* rw = SDL_RWFromConstMem(fit->second.data(), static_cast<int>(fit->second.size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    SDL_Surface* surface = Rasterise(fit->second, w, h);
     if (!surface) {
         missing_[name] = true;
         files_.erase(fit);

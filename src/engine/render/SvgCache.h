@@ -27,6 +27,7 @@ public:
     size_t CachedCount() const { return textures_.size(); }
 
 private:
+    static SDL_Surface* Rasterise(const std::string& svg, int w, int h);
     struct Entry {
         SDL_Texture* texture = nullptr;
         uint64_t lastUsed = 0;
