@@ -12,10 +12,9 @@
 #include "core/save/SaveStore.h"
 #include "core/state/GLOBAL.h"
 #include "engine/harness/SceneHarness.h"
+#include "game/GameBehaviours.h"
 #include "game/economy/GameMgr.h"
 #include "game/popup/PopupMgr.h"
-#include "game/ui/UiMgr.h"
-#include "game/ui/character/CharacterBehaviours.h"
 #include "game/ui/slide/SlideBehaviours.h"
 #include "game/ui/slide/SlideMgr.h"
 #include "services/sound/SoundMgr.h"
@@ -122,14 +121,7 @@ void BM_SlidesGameSceneFrame(benchmark::State& state) {
     data->LoadData(false);
     engine::HarnessOptions o;
     o.scene = "GameScene";
-    o.setup = [](engine::Engine& e) {
-        Prj::Slide::RegisterSlideBehaviours(e.registry());
-        Prj::Game::RegisterEconomyBehaviours(e.registry());
-        Prj::UI::RegisterHudBehaviours(e.registry());
-        Prj::UI::RegisterCharacterBehaviours(e.registry());
-        Prj::Popup::RegisterPopupMgrBehaviours(e.registry());
-        Quellin::Manager::RegisterSoundBehaviours(e.registry());
-    };
+    o.setup = [](engine::Engine& e) { Prj::Game::RegisterGameBehaviours(e.registry()); };
     auto h = std::make_unique<engine::SceneHarness>(o);
     h->StepFrames(3);
     if (Prj::Popup::PopupMgr::Inst) Prj::Popup::PopupMgr::Inst->sPopupPath = "Prefabs/Popup/BenchEmpty/";

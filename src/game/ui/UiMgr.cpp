@@ -20,7 +20,6 @@
 #include "engine/template/Binder.h"
 #include "game/popup/PopupMgr.h"
 #include "game/ui/character/CharacterMgr.h"
-#include "game/ui/hud/GameSceneComposer.h"
 #include "game/ui/utils/Utils.h"
 #include "services/ads/AdsMgr.h"
 #include "services/sound/SOUND.h"
@@ -355,7 +354,6 @@ void UiMgr::SetFever() {
 
 void RegisterHudBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<UiMgr>("UiMgr");
-    registry.Register<GameSceneComposer>("GameSceneComposer");
 }
 
 }  // namespace Prj::UI

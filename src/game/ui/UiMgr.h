@@ -111,7 +111,7 @@ private:
     void SetFeverFill(int idx, float amount);
 };
 
-// Registers UiMgr and the game scene's composer ("UiMgr", "GameSceneComposer").
+// Registers UiMgr ("UiMgr").
 void RegisterHudBehaviours(engine::BehaviourRegistry& registry);
 
 }  // namespace Prj::UI

@@ -1,4 +1,4 @@
-// The economy in the composed game scene: every manager the game registers, a save file of its own and
+// The economy in the whole game scene: every manager the game registers, a save file of its own and
 // a fixed wall clock. Taps land where the player trains (over the character), the panels open from the
 // bottom bar and the rows' buttons are pressed the way the player presses them.
 #include <gtest/gtest.h>

@@ -1,11 +1,12 @@
-// The whole game scene with every manager class registered: it builds without a dropped class or a
-// failed binding, every manager finds its Inst, and the first bottom-bar press opens a panel over it.
+// The whole game scene with every class of the game registered: it builds without a content fault or
+// a warning, every manager finds its Inst, and the first bottom-bar press opens a panel over it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "core/log/Log.h"
 #include "core/save/DataMgr.h"
 #include "core/save/SaveStore.h"
 #include "core/state/GLOBAL.h"
@@ -18,7 +19,6 @@
 #include "game/ui/UiMgr.h"
 #include "game/ui/bg/BgMgr.h"
 #include "game/ui/character/CharacterMgr.h"
-#include "game/ui/slide/SlideBehaviours.h"
 #include "game/ui/slide/SlideMgr.h"
 #include "services/ads/AdsMgr.h"
 #include "services/sound/SoundMgr.h"
@@ -27,25 +27,19 @@ namespace {
 
 using Quellin::Global::GLOBAL;
 
-TEST(GameScene, EveryManagerIsComposedAndBoundWhenAllClassesAreRegistered) {
+TEST(GameScene, EveryManagerIsBuiltAndBoundWhenAllClassesAreRegistered) {
     GLOBAL::ResetForTests();
     auto data = std::make_unique<Quellin::Manager::DataMgr>(core::SaveStore::kInMemory);
     data->LoadData(false);
     GLOBAL::sLocale = "English";
     engine::HarnessOptions o;
     o.scene = "GameScene";
-    o.setup = [](engine::Engine& e) {
-        Prj::Game::RegisterGameBehaviours(e.registry());
-        Prj::UI::RegisterHudBehaviours(e.registry());
-        Prj::Slide::RegisterSlideBehaviours(e.registry());
-        Quellin::Manager::RegisterSoundBehaviours(e.registry());
-        Prj::Manager::RegisterAdsBehaviours(e.registry());
-    };
+    o.setup = [](engine::Engine& e) { Prj::Game::RegisterGameBehaviours(e.registry()); };
     {
         engine::SceneHarness h(o);
         h.StepSeconds(0.5);
-        EXPECT_FALSE(h.LogContains("is not registered"));
-        EXPECT_FALSE(h.LogContains("Scenes/GameSceneLayout")) << "no content fault in the layout";
+        EXPECT_EQ(h.engine().scenes().ActiveSceneName(), "GameScene");
+        for (const auto& line : h.LogLines()) EXPECT_LT(line.level, core::LogLevel::Warn) << line.text;
         EXPECT_NE(Prj::UI::UiMgr::Inst, nullptr);
         EXPECT_NE(Prj::Game::GameMgr::Inst, nullptr);
         EXPECT_NE(Prj::Game::TouchMgr::Inst, nullptr);

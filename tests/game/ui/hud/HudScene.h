@@ -1,7 +1,7 @@
 #pragma once
-// The game scene with a new game loaded, for the HUD's scene tests: the HUD, the popup layer, the
-// character, sound and ads are registered, the other managers are left out by the composer. The popup manager
-// looks for popups in an empty folder, so every popup a button asks for is logged and none blocks the screen.
+// The game scene with a new game loaded and every class of the game registered, for the HUD's scene
+// tests. The popup manager looks for popups in an empty folder, so every popup a button asks for is
+// logged and none blocks the screen.
 #include <memory>
 #include <string>
 
@@ -9,12 +9,9 @@
 #include "core/save/SaveStore.h"
 #include "core/state/GLOBAL.h"
 #include "engine/harness/SceneHarness.h"
+#include "game/GameBehaviours.h"
 #include "game/popup/PopupMgr.h"
-#include "game/ui/UiMgr.h"
-#include "game/ui/character/CharacterBehaviours.h"
 #include "game/ui/utils/Utils.h"
-#include "services/ads/AdsMgr.h"
-#include "services/sound/SoundMgr.h"
 
 namespace hudtest {
 
@@ -30,13 +27,7 @@ struct HudScene {
         Quellin::Global::GLOBAL::sLocale = o.locale;
         engine::HarnessOptions ho;
         ho.scene = "GameScene";
-        ho.setup = [](engine::Engine& e) {
-            Prj::UI::RegisterHudBehaviours(e.registry());
-            Prj::Popup::RegisterPopupMgrBehaviours(e.registry());
-            Prj::UI::RegisterCharacterBehaviours(e.registry());
-            Quellin::Manager::RegisterSoundBehaviours(e.registry());
-            Prj::Manager::RegisterAdsBehaviours(e.registry());
-        };
+        ho.setup = [](engine::Engine& e) { Prj::Game::RegisterGameBehaviours(e.registry()); };
         h = std::make_unique<engine::SceneHarness>(ho);
         h->StepFrames(2);
         if (Prj::Popup::PopupMgr::Inst)

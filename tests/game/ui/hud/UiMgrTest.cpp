@@ -1,7 +1,7 @@
 // Scene tests of the HUD in the real game scene template: the labels of a new game, the income label
 // formulas, the talk line every 10 s, the achievement badge, the interstitial counter of the HUD
-// buttons and the fever gauge with its 250-step fever. Only the HUD, the popup layer and the character
-// are registered: the composer leaves the other managers out (logged), so nothing else moves the state.
+// buttons and the fever gauge with its 250-step fever. Every class of the game is registered; a new game
+// has no income, so only the test moves the state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,7 +33,7 @@ constexpr const char* kHud = "Canvas/HUD/";
 
 // --- Labels ------------------------------------------------------------------------------------------
 
-TEST(UiMgrLabels, NewGameShowsZeroEverywhere) {
+TEST(UiMgrLabels, NewGameShowsZeroBalancesAndOneEnergyPerTap) {
     HudScene s;
     ASSERT_NE(UiMgr::Inst, nullptr) << "the game scene carries the HUD";
     EXPECT_EQ(s.h->TextOf(std::string(kHud) + "EnergyPanel/Value"), "0");
@@ -42,8 +42,8 @@ TEST(UiMgrLabels, NewGameShowsZeroEverywhere) {
     EXPECT_EQ(s.h->TextOf(std::string(kHud) + "MoneyPanel/Income"), "0") << "a new game has no vehicle";
     EXPECT_EQ(s.h->TextOf(std::string(kHud) + "JewelPanel/Value"), "0");
     EXPECT_EQ(s.h->TextOf(std::string(kHud) + "MusclePanel/Value"), "0");
-    // The mental row applies the level-1 step when it is first shown; until then a tap gives zero.
-    EXPECT_EQ(s.h->TextOf(std::string(kHud) + "TouchPanel/Value"), "0");
+    // The mental row's first step is applied as the scene starts, before any tap.
+    EXPECT_EQ(s.h->TextOf(std::string(kHud) + "TouchPanel/Value"), "1");
     EXPECT_EQ(s.h->TextOf(std::string(kHud) + "TalkMount/Talk/TalkBox/Text").empty(), false);
 }
 

@@ -13,13 +13,8 @@
 #include "core/state/GLOBAL.h"
 #include "engine/harness/SceneHarness.h"
 #include "engine/render/OffscreenRenderer.h"
-#include "game/economy/GameMgr.h"
-#include "game/popup/PopupMgr.h"
-#include "game/ui/UiMgr.h"
-#include "game/ui/character/CharacterBehaviours.h"
-#include "game/ui/slide/SlideBehaviours.h"
+#include "game/GameBehaviours.h"
 #include "game/ui/slide/SlideMgr.h"
-#include "services/sound/SoundMgr.h"
 
 namespace {
 
@@ -33,13 +28,7 @@ TEST(SlideGameSceneLook, MusclePanelRisesOverTheLowerHalfUnderTheBottomBar) {
     data->LoadData(false);
     engine::HarnessOptions o;
     o.scene = "GameScene";
-    o.setup = [](engine::Engine& e) {
-        Prj::Slide::RegisterSlideBehaviours(e.registry());
-        Prj::UI::RegisterHudBehaviours(e.registry());
-        Prj::UI::RegisterCharacterBehaviours(e.registry());
-        Prj::Popup::RegisterPopupMgrBehaviours(e.registry());
-        Quellin::Manager::RegisterSoundBehaviours(e.registry());
-    };
+    o.setup = [](engine::Engine& e) { Prj::Game::RegisterGameBehaviours(e.registry()); };
     auto h = std::make_unique<engine::SceneHarness>(o);
     h->StepFrames(2);
     ASSERT_NE(Prj::UI::SlideMgr::Inst, nullptr) << "the game scene mounts the slide manager";

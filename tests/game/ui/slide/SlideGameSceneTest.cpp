@@ -10,13 +10,10 @@
 #include "core/save/DataMgr.h"
 #include "core/state/GLOBAL.h"
 #include "engine/harness/SceneHarness.h"
+#include "game/GameBehaviours.h"
 #include "game/economy/GameMgr.h"
 #include "game/popup/PopupMgr.h"
-#include "game/ui/UiMgr.h"
-#include "game/ui/character/CharacterBehaviours.h"
-#include "game/ui/slide/SlideBehaviours.h"
 #include "game/ui/slide/SlideMgr.h"
-#include "services/sound/SoundMgr.h"
 
 namespace {
 
@@ -45,12 +42,7 @@ protected:
         engine::HarnessOptions o;
         o.scene = "GameScene";
         o.setup = [this](engine::Engine& e) {
-            Prj::Slide::RegisterSlideBehaviours(e.registry());
-            Prj::Game::RegisterEconomyBehaviours(e.registry());
-            Prj::UI::RegisterHudBehaviours(e.registry());
-            Prj::UI::RegisterCharacterBehaviours(e.registry());
-            Prj::Popup::RegisterPopupMgrBehaviours(e.registry());
-            Quellin::Manager::RegisterSoundBehaviours(e.registry());
+            Prj::Game::RegisterGameBehaviours(e.registry());
             data = std::make_unique<Quellin::Manager::DataMgr>((dir / "save.db").string());
             data->LoadData(false);
         };
