@@ -5,6 +5,7 @@
 #include "core/log/Log.h"
 #include "engine/Engine.h"
 #include "engine/input/ScrollControl.h"
+#include "engine/scene/DrawList.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -79,16 +80,9 @@ void InputSystem::Unsubscribe(int id) {
     std::erase_if(subscribers_, [id](const Subscriber& s) { return s.id == id; });
 }
 
-void InputSystem::RebuildHitList() {
-    hitList_.Build(engine_.Root(), engine_.camera());
-}
-
 Node* InputSystem::TopmostAt(Vec2 canvasPoint) {
-    RebuildHitList();
-    const auto& items = hitList_.Items();
-    for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (TakesInput(*it->node) && HitsItem(*it, canvasPoint)) return const_cast<Node*>(it->node);
-    return nullptr;
+    auto item = TopmostItemAt(engine_.Root(), engine_.camera(), canvasPoint, TakesInput);
+    return item ? const_cast<Node*>(item->node) : nullptr;
 }
 
 Node* InputSystem::ButtonAt(Vec2 canvasPoint) {
@@ -131,6 +125,11 @@ void InputSystem::HandlePointer(const PointerEvent& e) {
             t.startScreen = t.lastScreen = e.screen;
             t.pressed = ButtonOf(hit);
             t.scrollView = ScrollOf(hit);
+            if (Node* sv = t.scrollView.Get()) {
+                auto item = ItemOf(*sv, cam);
+                float scaleY = item ? item->toCanvas.ScaleY() : 1.0f;
+                t.scrollScaleY = scaleY > 0 ? scaleY : 1.0f;
+            }
             t.blocked = hit != nullptr;
             touches_.push_back(t);
             if (!t.blocked) {
@@ -165,10 +164,7 @@ void InputSystem::HandlePointer(const PointerEvent& e) {
             }
             if (t->scrolling) {
                 if (Node* sv = t->scrollView.Get()) {
-                    float pixelsPerUnit = cam.PixelsPerCanvasUnit();
-                    const DrawItem* item = hitList_.Find(sv);
-                    float scaleY = item ? item->toCanvas.ScaleY() : 1.0f;
-                    ScrollBy(*sv, delta.y / pixelsPerUnit / (scaleY > 0 ? scaleY : 1.0f));
+                    ScrollBy(*sv, delta.y / cam.PixelsPerCanvasUnit() / t->scrollScaleY);
                 }
             } else if (!t->blocked) {
                 Emit(

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/input/InputEvents.h"
-#include "engine/scene/DrawList.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -37,7 +36,7 @@ public:
     int Subscribe(GestureHandlers handlers);
     void Unsubscribe(int id);
 
-    // Hit tests in canvas units against the current scene (the draw list is rebuilt for it).
+    // Hit tests in canvas units against the current scene, in draw order (see TopmostItemAt).
     Node* TopmostAt(Vec2 canvasPoint);  // topmost node that takes input
     Node* ButtonAt(Vec2 canvasPoint);   // its button (itself or nearest ancestor with a Button), if any
     // Runs the click handler of a button node: interactable, active in the hierarchy, handler found
@@ -61,6 +60,7 @@ private:
         Vec2 startScreen, lastScreen;
         Ref<Node> pressed;     // button under the press, if any
         Ref<Node> scrollView;  // scroll view under the press, if any
+        float scrollScaleY = 1;  // its vertical scale on the canvas at the press
         bool blocked = false;  // landed on an input-taking node: no gestures
         bool dragging = false;
         bool scrolling = false;
@@ -75,14 +75,12 @@ private:
     Touch* FindTouch(int pointerId);
     Node* ScrollViewAt(Vec2 canvasPoint);
     void Emit(void (*pick)(const GestureHandlers&, const TouchEvent&), const TouchEvent& event);
-    void RebuildHitList();
 
     Engine& engine_;
     std::vector<Queued> queue_;
     std::vector<Queued> processing_;
     std::vector<Touch> touches_;
     std::vector<Subscriber> subscribers_;
-    DrawList hitList_;
     int nextSubscription_ = 1;
     bool backPressed_ = false;
 };

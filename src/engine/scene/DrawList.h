@@ -4,6 +4,7 @@
 //
 // Order: every node active in the hierarchy, depth first, sorted (stably) by its effective sorting order
 // (its own plus its ancestors'), world-layer nodes before UI nodes of the same order. Later is on top.
+#include <optional>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -32,10 +33,17 @@ public:
     const DrawItem* Find(const Node* node) const;
 
 private:
-    void Walk(const Node& node, const Affine2& parentToCanvas, const Affine2& worldToCanvas, float alpha,
-              bool parentWorld, bool clipped, const Rect& clip, int order);
+    void Walk(const Node& node, const DrawItem& parent, const Affine2& worldToCanvas);
     std::vector<DrawItem> items_;
 };
+
+// What a list built from `root` would give, without building it (input hit-tests on every press and
+// release). The topmost item whose node `takes` and that `canvasPoint` hits (HitsItem), or nullopt;
+// "topmost" is the list's order: the last such item once sorted.
+std::optional<DrawItem> TopmostItemAt(const Node& root, const Camera& camera, Vec2 canvasPoint,
+                                      bool (*takes)(const Node&));
+// The item `node` has in a list built from its topmost ancestor; nullopt when it is not drawn.
+std::optional<DrawItem> ItemOf(const Node& node, const Camera& camera);
 
 // The node's rectangle through `toCanvas`, as the axis-aligned bounds in canvas units.
 Rect CanvasBounds(const Node& node, const Affine2& toCanvas);
