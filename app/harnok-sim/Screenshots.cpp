@@ -1,0 +1,199 @@
+// Contents: the picture list (a new player's first evening, the same player the next morning); the
+// command.
+#include "harnok-sim/Screenshots.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "core/log/Log.h"
+#include "core/state/GLOBAL.h"
+#include "engine/scene/Node.h"
+#include "game/economy/GameMgr.h"
+#include "harnok-sim/ScriptedPlayer.h"
+
+namespace harnok {
+namespace {
+
+namespace fs = std::filesystem;
+using Quellin::Global::GLOBAL;
+using SLIDE = ScriptedPlayer::SLIDE;
+using POPUP = ScriptedPlayer::POPUP;
+
+// The first evening starts at 19:00; the player comes back at 09:00 the next day (14 hours away: the
+// offline reward is capped at six, and it is a new calendar day).
+const core::DateTime kFirstEvening = core::DateTime::FromCivil(2024, 3, 15, 19, 0, 0);
+const core::DateTime kNextMorning = core::DateTime::FromCivil(2024, 3, 16, 9, 0, 0);
+constexpr double kPlaySeconds = 20 * 60;
+
+class Shots {
+public:
+    explicit Shots(fs::path dir) : dir_(std::move(dir)) {}
+
+    void Take(ScriptedPlayer& p, const std::string& file) {
+        if (p.Shoot(dir_ / file)) {
+            written_.push_back(file);
+        } else {
+            core::Log::Error("screenshots: " + file + " could not be written");
+            ok_ = false;
+        }
+    }
+    void Fail(const std::string& what) {
+        core::Log::Error("screenshots: " + what);
+        ok_ = false;
+    }
+    bool ok() const { return ok_; }
+    const std::vector<std::string>& written() const { return written_; }
+
+private:
+    fs::path dir_;
+    std::vector<std::string> written_;
+    bool ok_ = true;
+};
+
+// Steps until the drone is over the middle of the sky; false when it has not come within a flight cycle.
+bool WaitForDrone(ScriptedPlayer& p) {
+    for (int i = 0; i < 60 * 20; ++i) {
+        auto* mgr = Prj::Game::GameMgr::Inst;
+        engine::Node* dron = mgr ? mgr->gDron : nullptr;
+        if (dron && dron->activeInHierarchy() && dron->localPosition.x > -60 && dron->localPosition.x < 60)
+            return true;
+        p.Wait(0.05);
+    }
+    return false;
+}
+
+void FirstEvening(Shots& shots, const fs::path& keep) {
+    ScriptedPlayer p({.start = kFirstEvening});
+    if (!p.StepUntilScene("IntroScene", 2)) return shots.Fail("the intro did not open");
+    // The first two cuts, the third cut joining them, the last two cuts on the second page.
+    p.Wait(1.9);
+    shots.Take(p, "intro_1.png");
+    p.Wait(0.85);
+    shots.Take(p, "intro_2.png");
+    p.Wait(2.1);
+    shots.Take(p, "intro_3.png");
+    if (!p.StepUntilScene("GameScene", 5)) return shots.Fail("the game scene did not follow the intro");
+    p.Wait(1.5);
+    shots.Take(p, "main_new_game.png");
+
+    p.Play(kPlaySeconds);
+    // The first vehicle comes a little after the twenty minutes; the mid-game pictures show one.
+    for (int i = 0; i < 30 && GLOBAL::iSelectVehicle < 0; ++i) p.Play(20);
+    p.CloseAllPopups();
+    if (GLOBAL::bSlideShow) p.ClosePanel();
+    p.Wait(1);
+    core::Log::Info("screenshots: after " + std::to_string(p.PlayedMinutes()) +
+                    " min of play: mental level " + std::to_string(GLOBAL::MentalStat.iLevel) +
+                    ", muscle points " + GLOBAL::iMusclePoint.ToString() + ", job " +
+                    std::to_string(GLOBAL::MyJob) + ", home " + std::to_string(GLOBAL::iSelectBG) +
+                    ", vehicle " + std::to_string(GLOBAL::iSelectVehicle));
+    shots.Take(p, "main_mid_game.png");
+
+    const std::pair<SLIDE, const char*> panels[] = {{SLIDE::SLIDE_MENTAL, "panel_mental.png"},
+                                                    {SLIDE::SLIDE_MUSCLE, "panel_muscle.png"},
+                                                    {SLIDE::SLIDE_JOB, "panel_job.png"},
+                                                    {SLIDE::SLIDE_HOME, "panel_home.png"},
+                                                    {SLIDE::SLIDE_SHOP, "panel_shop.png"}};
+    for (const auto& [slide, file] : panels) {
+        if (!p.OpenPanel(slide)) {
+            shots.Fail(std::string("the panel of ") + file + " did not open");
+            continue;
+        }
+        shots.Take(p, file);
+        if (slide == SLIDE::SLIDE_HOME && p.TapButton(p.FindButton("TabVehicle"))) {
+            p.Wait(0.3);
+            shots.Take(p, "panel_home_vehicles.png");
+            p.TapButton(p.FindButton("TabHome"));
+        }
+    }
+    if (!p.ClosePanel()) shots.Fail("the panel did not close");
+    p.Wait(0.5);
+
+    if (!WaitForDrone(p)) {
+        shots.Fail("the drone did not fly");
+    } else {
+        shots.Take(p, "drone.png");
+        p.TapButton(Prj::Game::GameMgr::Inst->gDron);
+        if (p.WaitForPopup(POPUP::POPUP_AD))
+            shots.Take(p, "popup_drone_ad.png");
+        else
+            shots.Fail("the drone's popup did not open");
+        p.CloseAllPopups();
+    }
+
+    if (!p.TapIntoFever()) shots.Fail("fever did not start");
+    p.Train(8, 1.2);
+    shots.Take(p, "fever.png");
+    p.Wait(30);  // fever ends
+
+    if (p.TapButton(p.FindButton("BtnSetup")) && p.WaitForPopup(POPUP::POPUP_CONFIG))
+        shots.Take(p, "popup_settings.png");
+    else
+        shots.Fail("the settings popup did not open");
+    p.CloseAllPopups();
+
+    p.Back();
+    if (p.WaitForPopup(POPUP::POPUP_QUIT))
+        shots.Take(p, "popup_quit.png");
+    else
+        shots.Fail("the back key did not open the quit popup");
+    p.CloseAllPopups();
+
+    for (const std::string& line : p.Journal()) core::Log::Debug("screenshots: " + line);
+    if (!p.Leave(keep)) shots.Fail("the first evening's save could not be kept");
+}
+
+void NextMorning(Shots& shots, const fs::path& keep) {
+    ScriptedPlayer p({.start = kNextMorning, .restoreFrom = keep});
+    if (!p.StepUntilScene("GameScene", 5)) return shots.Fail("a returning player did not reach the game");
+    if (p.WaitForPopup(POPUP::POPUP_REWARD))
+        shots.Take(p, "popup_reward.png");
+    else
+        shots.Fail("the offline reward popup did not open");
+    p.PressInPopup("BtnCollect");
+    if (p.WaitForPopup(POPUP::POPUP_DAILY))
+        shots.Take(p, "popup_daily.png");
+    else
+        shots.Fail("the daily calendar did not follow the offline reward");
+    p.CloseAllPopups();
+    p.Wait(1);
+    shots.Take(p, "main_returning.png");
+}
+
+}  // namespace
+
+int RunScreenshots(int argc, char** argv) {
+    CLI::App app{"harnok-sim screenshots: the reviewers' pictures of every screen, from a scripted play"};
+    // The source tree's docs/screenshots, wherever the program is started from.
+    std::string out = (fs::path(HARNOK_ASSET_DIR).parent_path() / "docs" / "screenshots").string();
+    app.add_option("--out", out, "directory the pictures are written to");
+    CLI11_PARSE(app, argc, argv);
+    std::error_code ec;
+    fs::create_directories(out, ec);
+    // Off-screen, silent, and the same on every machine.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    std::string pattern = (fs::temp_directory_path() / "harnok-screens-XXXXXX").string();
+    const fs::path keep = mkdtemp(pattern.data()) ? fs::path(pattern) / "save" : fs::path();
+    if (keep.empty()) {
+        core::Log::Error("screenshots: no temporary directory");
+        return 1;
+    }
+    Shots shots{fs::path(out)};
+    FirstEvening(shots, keep);
+    NextMorning(shots, keep);
+    fs::remove_all(keep.parent_path(), ec);
+    for (const std::string& f : shots.written()) core::Log::Info("screenshot written: " + f);
+    core::Log::Info("screenshots: " + std::to_string(shots.written().size()) + " pictures in " + out);
+    return shots.ok() ? 0 : 1;
+}
+
+}  // namespace harnok
