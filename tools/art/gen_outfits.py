@@ -1,25 +1,47 @@
 """Writes the job outfits: JobItem/JobItem_NN/SS_NN.svg and outfits.json.
 
-A body-part piece has its part's size and pivot and is cut from the part's outline, so it scales with it.
-Slots 34 and 35 are head items drawn in the head box. Sections: geometry | garments | head items | jobs.
+A body-part piece has its part's size and pivot and is cut from the part's outline, so it scales with it. The
+torso halves are cut the way the body's are (see the art README): the fill runs past the middle to the canvas
+edge, the outline leaves that edge open, and the shading and every pattern within reach of the middle are mirror
+images, so the L and R pieces join without a line down the middle. Slots 34 and 35 are head items drawn in the
+head box. Sections: geometry | garments | head items | jobs.
 """
 import json
+import math
 import os
 import random
 import sys
+import zlib
 
 sys.path.insert(0, os.path.dirname(__file__))
-from character import HEAD_BOX, MUSCLE, part_shapes  # noqa: E402
+from character import CENTRE_OVERLAP, CENTRE_PARTS, HEAD_BOX, MUSCLE, overlap_centre, part_shapes  # noqa: E402
 from compose import JOB_SLOTS  # noqa: E402
-from svgkit import INK, OUT_W, Svg, band, bez, ellipse, ellipse_pts, mirror_pts, poly, rrect, sample, shade, xband  # noqa: E402
+from svgkit import INK, OUT_W, Svg, band, bez, ellipse, ellipse_pts, poly, rrect, sample, shade, xband  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Sprites", "JobItem")
 P = part_shapes()
+# Shorts and trousers keep the first, longer cut of the pants: the posing trunks and the outer side of the
+# thighs stay inside them, and their crotch arch reaches below the trunks' at the middle.
+P_SHORTS = overlap_centre((340, 100), (1.0, 0.0),
+                          [(340, 4), (22, 4), ((8, 40), (4, 76), (10, 96)), (226, 96),
+                           ((256, 66), (300, 50), (340, 48))], [])[2]
 
 
 # ---- geometry ---------------------------------------------------------------------------------
-def silhouette(base):
+def size_of(base):
+    return P[base][0]
+
+
+def middle(base):
+    """x of the body's middle on an L torso half (the pivot); the canvas runs CENTRE_OVERLAP past it."""
+    (w, _), (px, _), _, _ = P[base]
+    return w * px
+
+
+def silhouette(base, cut=None):
     (w, h), _, segs, _ = P[base]
+    if base == "PANTS" and cut != "trunks":
+        segs = P_SHORTS
     if segs == "ellipse":
         return ellipse_pts(w / 2, h / 2, w / 2 - 4, h / 2 - 4)
     return sample(segs, 8)
@@ -35,45 +57,148 @@ def inside(pt, pts):
     return c
 
 
+def open_runs(pts, edge):
+    """The outline of a polygon as open runs of points, leaving out its edges on x = edge (the inner edge)."""
+    n = len(pts)
+
+    def on(p):
+        return p[0] >= edge - 0.01
+
+    skip = [i for i in range(n) if on(pts[i]) and on(pts[(i + 1) % n])]
+    if not skip:
+        return [pts + pts[:1]]
+    runs = []
+    for k, i in enumerate(skip):
+        j, idx, run = skip[(k + 1) % len(skip)], (i + 1) % n, []
+        while True:
+            run.append(pts[idx])
+            if idx == j:
+                break
+            idx = (idx + 1) % n
+        if len(run) >= 2:
+            runs.append(run)
+    return runs
+
+
+def centre_full(half, mid):
+    """A left half whose first and last points lie on the middle, completed by its mirror image."""
+    return half + [(2 * mid - x, y) for x, y in reversed(half[1:-1])]
+
+
 # ---- garments ---------------------------------------------------------------------------------
-def garment(base, mirror, col, y0=0.0, y1=1.0, x0=0.0, x1=1.0, deco=()):
-    (w, h), _, _, _ = P[base]
-    sil = silhouette(base)
-    shape = band(sil, y0 * h, y1 * h)
+class Piece:
+    """One garment piece drawn in L coordinates; the R piece is its mirror image."""
+
+    def __init__(self, base, mirror):
+        self.base, self.mirror = base, mirror
+        (self.w, self.h) = size_of(base)
+        self.centre = base in CENTRE_PARTS
+        self.mid = middle(base) if self.centre else None
+        self.svg = Svg(self.w, self.h)
+
+    def fix(self, pts):
+        return [(self.w - x, y) for x, y in pts] if self.mirror else pts
+
+    def fx(self, x):
+        return self.w - x if self.mirror else x
+
+    def grad(self, x1, y1, x2, y2, stops):
+        return self.svg.grad(self.fx(x1), y1, self.fx(x2), y2, stops)
+
+    def fill(self, pts, fill, opacity=None):
+        if len(pts) >= 3:
+            self.svg.path(poly(self.fix(pts)), fill=fill, opacity=opacity)
+
+    def outline(self, pts, sw=OUT_W, colour=INK):
+        """The ink line round a shape; on a torso half it stays open along the inner edge."""
+        if len(pts) < 3:
+            return
+        if not self.centre:
+            self.svg.path(poly(self.fix(pts)), stroke=colour, sw=sw)
+            return
+        d = " ".join(poly(self.fix(r), close=False) for r in open_runs(pts, self.w))
+        self.svg.path(d, stroke=colour, sw=sw, cap="butt")
+
+    def patch(self, pts, colour, sw=2, opacity=None):
+        self.fill(pts, colour, opacity)
+        self.outline(pts, sw)
+
+
+def body_fill(pc, col):
+    if pc.centre:
+        # lit from the front: light over the middle (flat within reach of the other half, so both meet in
+        # the same shade), darker out to the side
+        return pc.grad(pc.mid - 2 * CENTRE_OVERLAP, 0, 0, 0, [(0, shade(col, 1.18)), (1, shade(col, 0.82))])
+    return pc.grad(0, 0, pc.w * 0.25, pc.h, [(0, shade(col, 1.18)), (1, shade(col, 0.82))])
+
+
+def seed(*key):
+    """A stable seed (Python's hash() of a string changes from run to run)."""
+    return zlib.crc32("/".join(str(k) for k in key).encode())
+
+
+def blobs(pc, shape, n, size, stretch, key):
+    """Random spots inside the shape, the same on every run; on a torso half a spot that would reach the
+    other half is moved onto the middle, where it is its own mirror image."""
+    rnd = random.Random(seed(*key))
+    out = []
+    for _ in range(n):
+        cx, cy = rnd.uniform(0, pc.w), rnd.uniform(0, pc.h)
+        r = size * rnd.uniform(0.6, 1.2)
+        rx = r * stretch
+        test = lambda p: True  # noqa: E731
+        if pc.centre and cx + rx > pc.mid - CENTRE_OVERLAP:
+            if cx < pc.mid - CENTRE_OVERLAP:
+                continue  # would straddle the join off centre: leave it out
+            cx = pc.mid
+            test = lambda p: p[0] <= pc.mid  # noqa: E731
+        blob = ellipse_pts(cx, cy, rx, r, 12)
+        if all(inside(p, shape) for p in blob if test(p)):
+            out.append(xband(blob, 0, pc.w))
+    return out
+
+
+def garment(base, mirror, col, y0=0.0, y1=1.0, x0=0.0, x1=1.0, cut=None, deco=()):
+    pc = Piece(base, mirror)
+    w, h = pc.w, pc.h
+    shape = band(silhouette(base, cut), y0 * h, y1 * h)
     if x0 > 0 or x1 < 1:
         shape = xband(shape, x0 * w, x1 * w)
-    s = Svg(w, h)
-    fix = (lambda pts: mirror_pts(pts, w)) if mirror else (lambda pts: pts)
-    s.path(poly(fix(shape)), fill=s.grad(0, 0, w * 0.25, h, [(0, shade(col, 1.18)), (1, shade(col, 0.82))]), stroke=INK, sw=OUT_W)
-    for d in deco:
+    pc.fill(shape, body_fill(pc, col))
+    if pc.centre:
+        # top-to-bottom shade, the same on both halves
+        pc.fill(shape, pc.svg.grad(0, 0, 0, h, [(0, "#000000", 0), (1, "#000000", 0.2)]))
+    for k, d in enumerate(deco):
         kind = d[0]
         if kind == "stripe":  # ("stripe", y0, y1, colour)
-            s.path(poly(fix(band(shape, d[1] * h, d[2] * h))), fill=d[3], stroke=INK, sw=2)
+            pc.patch(band(shape, d[1] * h, d[2] * h), d[3])
         elif kind == "vstripe":  # ("vstripe", x0, x1, colour)
-            s.path(poly(fix(xband(shape, d[1] * w, d[2] * w))), fill=d[3], stroke=INK, sw=2)
-        elif kind in ("camo", "dots", "check"):
-            rnd = random.Random(hash((base, kind)) & 0xffff)
-            if kind == "check":
-                step = d[2]
-                for yy in range(0, int(h), step):
-                    for xx in range(0, int(w), step):
-                        if (xx // step + yy // step) % 2:
-                            sq = band(xband(shape, xx, xx + step), yy, yy + step)
-                            if len(sq) >= 3:
-                                s.path(poly(fix(sq)), fill=d[1])
-                continue
-            for _ in range(d[3]):
-                cx, cy = rnd.uniform(0, w), rnd.uniform(0, h)
-                r = d[2] * rnd.uniform(0.6, 1.2)
-                blob = ellipse_pts(cx, cy, r * (1.6 if kind == "camo" else 1), r, 12)
-                if all(inside(p, shape) for p in blob):
-                    s.path(poly(fix(blob)), fill=d[1], opacity=0.9 if kind == "camo" else 0.8)
+            pc.patch(xband(shape, d[1] * w, d[2] * w), d[3])
+        elif kind == "check":  # ("check", colour, square)
+            step = d[2]
+            # on a torso half a square is centred on the middle, so the pattern mirrors onto the other half
+            x_start = (pc.mid - step / 2) % step - step if pc.centre else 0
+            x_zero = pc.mid - step / 2 if pc.centre else 0
+            for yy in range(0, int(h), step):
+                xx = x_start
+                while xx < w:
+                    if (round((xx - x_zero) / step) + yy // step) % 2:
+                        pc.fill(band(xband(shape, xx, xx + step), yy, yy + step), d[1])
+                    xx += step
+        elif kind in ("camo", "dots"):  # (kind, colour, size, count)
+            for b in blobs(pc, shape, d[3], d[2], 1.6 if kind == "camo" else 1.0, (base, kind, k)):
+                pc.fill(b, d[1], opacity=0.9 if kind == "camo" else 0.8)
         elif kind == "line":  # ("line", path d in L coordinates, colour, width)
-            dd = d[1]
-            s.path(dd if not mirror else mirror_d(dd, w), stroke=d[2], sw=d[3])
+            pc.svg.path(d[1] if not mirror else mirror_d(d[1], w), stroke=d[2], sw=d[3])
         elif kind == "shape":  # ("shape", points, colour)
-            s.path(poly(fix(d[1])), fill=d[2], stroke=INK, sw=3)
-    return s
+            pc.patch(d[1], d[2], sw=3)
+        elif kind == "cshape":  # ("cshape", left half from the middle round to the middle, colour)
+            pc.patch(xband(centre_full(d[1], pc.mid), 0, w), d[2], sw=3)
+        elif kind == "cline":  # ("cline", path d in L coordinates, colour, width): drawn with its mirror image
+            for dd in (d[1], mirror_d(d[1], 2 * pc.mid)):
+                pc.svg.path(dd if not mirror else mirror_d(dd, w), stroke=d[2], sw=d[3])
+    pc.outline(shape)
+    return pc.svg
 
 
 def mirror_d(d, w):
@@ -81,17 +206,20 @@ def mirror_d(d, w):
     return md(d, w)
 
 
+def orange_half(cx, cy, rx, ry):
+    """The left half of an orange slice (half an ellipse) from its top to its bottom on x = cx."""
+    return [(cx - rx * math.sin(math.pi * k / 12), cy - ry * math.cos(math.pi * k / 12)) for k in range(13)]
+
+
 def star_half(cx, cy, r):
-    """The left half of a five-pointed star whose centre line is x = cx (mirroring completes it)."""
-    import math
+    """The left half of a five-pointed star from its top point down to the notch between its feet, both on
+    x = cx."""
     pts = []
-    for k in range(11):
+    for k in range(6):
         a = math.radians(-90 - 36 * k)
         rr = r if k % 2 == 0 else r * 0.45
         pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-        if k == 5:
-            break
-    return pts + [(cx, cy + r * 0.45 * 0 + r * 0.36)] if False else pts[:6] + [(cx, pts[5][1])]
+    return [(cx, p[1]) if abs(p[0] - cx) < 1e-6 else p for p in pts]
 
 
 # ---- head items (head box 200 x 210, face centre 100,110, eyes at 72/128,108) -----------------
@@ -266,7 +394,6 @@ def domino(s):
 
 def wild_hair(s):
     pts = [(30, 110)]
-    import math
     for k in range(13):
         a = math.radians(200 + k * 11.7)
         r = 118 if k % 2 == 0 else 70
@@ -315,12 +442,12 @@ JOBS = {
         "LEG_UPPER": ("Black fight shorts, legs", dict(col="#1d1d24", y1=0.5)),
         "PANTS": ("Black fight shorts with a red stripe", dict(col="#1d1d24", deco=[("vstripe", 0.03, 0.1, "#e63946")])),
         34: ("Blue sparring headgear", headgear)},
-    7: {"NECK": ("Overall strap", dict(col="#3f8f4f", x0=0.7, x1=0.85)),
-        "CHEST": ("Green overall bib", dict(col="#3f8f4f", y0=0.3, x0=0.45, deco=[("shape", [(300, 60), (326, 60), (326, 90), (300, 90)], "#2f6f3f")])),
+    7: {"NECK": ("Overall strap", dict(col="#3f8f4f", x0=0.36, x1=0.5)),
+        "CHEST": ("Green overall bib", dict(col="#3f8f4f", y0=0.3, x0=0.45, deco=[("cshape", [(330, 60), (304, 60), (304, 90), (330, 90)], "#2f6f3f")])),
         "STOMACH": ("Green overalls, body", dict(col="#3f8f4f", deco=[("stripe", 0.4, 0.5, "#f2c94c")])),
         "HIP": ("Green overalls, hips", dict(col="#3f8f4f")),
         "PANTS": ("Green overalls with a patched pocket", dict(col="#3f8f4f", deco=[("shape", [(120, 30), (180, 30), (180, 70), (120, 70)], "#a66b3c")]))},
-    8: {"PANTS": ("Shiny gold posing trunks", dict(col="#f2b705", y1=0.55, deco=[("stripe", 0, 0.12, "#fff0a0")]))},
+    8: {"PANTS": ("Shiny gold posing trunks", dict(col="#f2b705", cut="trunks", deco=[("stripe", 0, 0.12, "#fff0a0")]))},
     9: {"PANTS": ("Checked chef trousers", dict(col="#f4f4f4", deco=[("check", "#2f2f38", 24)])),
         34: ("Tall white chef hat", chef_hat)},
     10: {"ARM_LOWER": ("White wrist tape", dict(col="#f4f4f4", y0=0.6)),
@@ -352,12 +479,13 @@ JOBS = {
          "PANTS": ("Camouflage trousers with a belt", dict(col="#5c6b3a", deco=CAMO + [("stripe", 0, 0.14, "#2a2a30")])),
          34: ("Combat helmet", combat_helmet), 35: ("Camouflage face paint", face_paint)},
     15: {"NECK": ("Orange T-shirt, collar", dict(col="#ff9f1c")),
-         "CHEST": ("Orange T-shirt with an orange slice", dict(col="#ff9f1c", deco=[("shape", [(326, 40), (300, 44), (284, 60), (300, 76), (326, 80)], "#ffd27a")])),
+         "CHEST": ("Orange T-shirt with an orange slice", dict(col="#ff9f1c", deco=[("cshape", orange_half(330, 62, 34, 24), "#ffd27a"),
+                                                                                    ("cline", "M330 62 L306 50 M330 62 L302 66 M330 62 L316 82", "#ff9f1c", 3)])),
          "SHOULDER": ("Orange T-shirt sleeve", dict(col="#ff9f1c", y1=0.75)),
          "PANTS": ("Leaf-green shorts", dict(col="#6ab04c")),
          34: ("Half-orange hat with a leaf", orange_hat)},
     16: {"NECK": ("Red ranger suit, collar", dict(col="#d62828")),
-         "CHEST": ("Red ranger suit with a white chevron", dict(col="#d62828", deco=[("shape", [(326, 40), (200, 14), (150, 14), (326, 80)], "#ffffff")])),
+         "CHEST": ("Red ranger suit with a white chevron", dict(col="#d62828", deco=[("cshape", [(330, 40), (200, 14), (150, 14), (330, 80)], "#ffffff")])),
          "HAND": ("White ranger gloves", dict(col="#f4f4f4")),
          "ELBOW": ("Red ranger suit, elbow", dict(col="#d62828")),
          "ARM_LOWER": ("Red sleeve with white glove cuffs", dict(col="#d62828", deco=[("stripe", 0.7, 1, "#f4f4f4")])),
@@ -375,7 +503,7 @@ JOBS = {
          "PANTS": ("Grey sweatpants with a drawstring", dict(col="#8d8d99", deco=[("stripe", 0, 0.16, "#6d6d79"), ("line", "M330 18 C320 40 316 50 318 60", "#ffffff", 3)])),
          34: ("Gamer headset", headset), 35: ("Black eye mask", domino)},
     18: {"NECK": ("Blue hero suit with a red cape collar", dict(col="#1f4fbf", deco=[("stripe", 0.55, 1, "#d62828")])),
-         "CHEST": ("Blue hero suit with a gold star", dict(col="#1f4fbf", deco=[("shape", star_half(326, 56, 40), "#ffd60a")])),
+         "CHEST": ("Blue hero suit with a gold star", dict(col="#1f4fbf", deco=[("cshape", star_half(330, 56, 40), "#ffd60a")])),
          "FOOT": ("Red hero boots", dict(col="#d62828")),
          "LEG_LOWER": ("Red knee-high hero boots", dict(col="#d62828", deco=[("stripe", 0.0, 0.1, "#ffd60a")]))},
     19: {34: ("Wild red mane", wild_hair), 35: ("Battle scar and fierce brows", scar)},
