@@ -174,6 +174,9 @@ int RunScreenshots(int argc, char** argv) {
     // The source tree's docs/screenshots, wherever the program is started from.
     std::string out = (fs::path(HARNOK_ASSET_DIR).parent_path() / "docs" / "screenshots").string();
     app.add_option("--out", out, "directory the pictures are written to");
+    std::string saveTo;
+    app.add_option("--save-to", saveTo,
+                   "also keep the first evening's data directory here (open it with harnok --data-dir)");
     CLI11_PARSE(app, argc, argv);
     std::error_code ec;
     fs::create_directories(out, ec);
@@ -189,6 +192,14 @@ int RunScreenshots(int argc, char** argv) {
     }
     Shots shots{fs::path(out)};
     FirstEvening(shots, keep);
+    if (!saveTo.empty()) {
+        fs::create_directories(saveTo, ec);
+        fs::copy(keep, saveTo, fs::copy_options::overwrite_existing | fs::copy_options::recursive, ec);
+        if (ec)
+            shots.Fail("the save could not be copied to " + saveTo + ": " + ec.message());
+        else
+            core::Log::Info("screenshots: the first evening's save is in " + saveTo);
+    }
     NextMorning(shots, keep);
     fs::remove_all(keep.parent_path(), ec);
     for (const std::string& f : shots.written()) core::Log::Info("screenshot written: " + f);

@@ -1,5 +1,5 @@
 #pragma once
-// harnok-sim screenshots [--out DIR]: plays the game headless with a scripted player (fixed wall clock,
+// harnok-sim screenshots [--out DIR] [--save-to DIR]: plays the game headless with a scripted player (fixed wall clock,
 // fixed seeds, English) and writes the reviewers' pictures into DIR (default: the source tree's
 // docs/screenshots):
 //   intro_1.png .. intro_3.png          three moments of the intro
@@ -10,6 +10,8 @@
 //   popup_settings.png, popup_quit.png  the settings popup, the quit popup of the back key
 //   popup_reward.png, popup_daily.png   the player back the next morning: offline reward, then calendar
 //   main_returning.png                  and the game screen after both are answered
+// --save-to keeps the first evening's data directory (the player at about 19:25 on 15 March 2024), so the
+// window can be opened on it: harnok --data-dir DIR --now "2024-03-16 09:00:00".
 // Exit code 0 when every picture was written.
 namespace harnok {
 
