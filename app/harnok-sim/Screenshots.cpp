@@ -80,12 +80,19 @@ void FirstEvening(Shots& shots, const fs::path& keep) {
     p.Wait(2.1);
     shots.Take(p, "intro_3.png");
     if (!p.StepUntilScene("GameScene", 5)) return shots.Fail("the game scene did not follow the intro");
+    // The first new job's popup, as the player meets it.
+    p.onPopup = [&shots, &p, taken = false](POPUP id) mutable {
+        if (id != POPUP::POPUP_NEWJOB || taken) return;
+        taken = true;
+        shots.Take(p, "popup_new_job.png");
+    };
     p.Wait(1.5);
     shots.Take(p, "main_new_game.png");
 
     p.Play(kPlaySeconds);
     // The first vehicle comes a little after the twenty minutes; the mid-game pictures show one.
     for (int i = 0; i < 30 && GLOBAL::iSelectVehicle < 0; ++i) p.Play(20);
+    p.onPopup = nullptr;
     p.CloseAllPopups();
     if (GLOBAL::bSlideShow) p.ClosePanel();
     p.Wait(1);

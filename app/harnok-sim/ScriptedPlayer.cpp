@@ -318,6 +318,7 @@ bool ScriptedPlayer::CloseAllPopups() {
             continue;
         }
         WaitForPopup(shown);
+        if (onPopup) onPopup(shown);
         // The popup's own answer first (collect, claim, no), else its close button.
         bool pressed = false;
         for (const char* name : {"BtnCollect", "BtnClaim", "BtnNo", "BtnClose"})

@@ -15,6 +15,7 @@
 //   p.Shoot("main.png");
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ public:
         std::string locale = "English";     // GLOBAL::sLocale
         uint32_t seed = 20240315;           // first seed of the random draws
     };
+    // Called with each popup the script is about to answer, once it is fully open (pictures of it).
+    std::function<void(POPUP)> onPopup;
 
     explicit ScriptedPlayer(Options options);
     ~ScriptedPlayer();
