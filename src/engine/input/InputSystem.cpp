@@ -5,8 +5,8 @@
 #include "core/log/Log.h"
 #include "engine/Engine.h"
 #include "engine/input/ScrollControl.h"
-#include "engine/scene/DrawList.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DrawList.h"
 
 namespace engine {
 

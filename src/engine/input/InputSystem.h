@@ -58,10 +58,10 @@ private:
     struct Touch {
         int pointerId = 0;
         Vec2 startScreen, lastScreen;
-        Ref<Node> pressed;     // button under the press, if any
-        Ref<Node> scrollView;  // scroll view under the press, if any
+        Ref<Node> pressed;       // button under the press, if any
+        Ref<Node> scrollView;    // scroll view under the press, if any
         float scrollScaleY = 1;  // its vertical scale on the canvas at the press
-        bool blocked = false;  // landed on an input-taking node: no gestures
+        bool blocked = false;    // landed on an input-taking node: no gestures
         bool dragging = false;
         bool scrolling = false;
     };

@@ -60,27 +60,66 @@ DrawItem ChildParent(const DrawItem& item) {
     return p;
 }
 
-// Later in the sorted list, i.e. drawn over: the list's sort key, ties to the later in tree order.
-bool IsAtOrAbove(const DrawItem& later, const DrawItem& earlier) {
-    if (later.sortingOrder != earlier.sortingOrder) return later.sortingOrder > earlier.sortingOrder;
-    return !(later.world && !earlier.world);
+// Whether an item of (order, world) found later in tree order is drawn over `earlier`: the list's sort
+// key, ties to the later one.
+bool IsAtOrAbove(int order, bool world, const DrawItem& earlier) {
+    if (order != earlier.sortingOrder) return order > earlier.sortingOrder;
+    return !(world && !earlier.world);
 }
 
+// The list's topmost input item without the list. A node's matrix (the costly part: rotated character
+// parts need trigonometry) is worked out only when a node at or below it could be the answer; masks
+// already worked out cut off the subtrees they exclude the point from (clips only narrow).
 struct HitWalk {
+    // One per depth of the current path, reused from node to node: nothing is initialised per visit.
+    struct Frame {
+        const Node* node = nullptr;
+        int order = 0;
+        bool world = false;
+        bool ready = false;  // item and below are worked out
+        DrawItem item;
+        DrawItem below;  // what the node's children start from (ChildParent)
+    };
     const Affine2& worldToCanvas;
     Vec2 point;
     bool (*takes)(const Node&);
+    DrawItem rootParent;
+    std::vector<Frame> frames;
+    size_t depth = 0;
     std::optional<DrawItem> best;
 
-    void Visit(const Node& node, const DrawItem& parent) {
+    const DrawItem& ParentOf(size_t i) const { return i > 0 ? frames[i - 1].below : rootParent; }
+
+    void Ready(size_t i) {
+        if (frames[i].ready) return;
+        if (i > 0) Ready(i - 1);
+        Frame& f = frames[i];
+        f.item = MakeItem(*f.node, ParentOf(i), worldToCanvas);
+        f.below = ChildParent(f.item);
+        f.ready = true;
+    }
+
+    void Visit(const Node& node) {
         if (!node.activeSelf()) return;
-        // Everything below a mask that excludes the point is excluded too (clips only narrow).
-        if (parent.clipped && !parent.clip.Contains(point)) return;
-        DrawItem item = MakeItem(node, parent, worldToCanvas);
-        if (takes(node) && (!best || IsAtOrAbove(item, *best)) && HitsItem(item, point)) best = item;
-        if (node.children().empty()) return;
-        const DrawItem below = ChildParent(item);
-        for (const auto& c : node.children()) Visit(*c, below);
+        const size_t i = depth;
+        const bool parentReady = i == 0 || frames[i - 1].ready;
+        const DrawItem& parent = ParentOf(i);
+        if (parentReady && parent.clipped && !parent.clip.Contains(point)) return;
+        const int parentOrder = i == 0 ? rootParent.sortingOrder : frames[i - 1].order;
+        const bool parentWorld = i == 0 ? rootParent.world : frames[i - 1].world;
+        if (i == frames.size()) frames.emplace_back();
+        Frame& f = frames[i];
+        f.node = &node;
+        f.order = parentOrder + node.sortingOrder;
+        f.world = node.layer == RenderLayer::Inherit ? parentWorld : node.layer == RenderLayer::World;
+        f.ready = false;
+        if (takes(node) && (!best || IsAtOrAbove(f.order, f.world, *best))) {
+            Ready(i);
+            if (HitsItem(frames[i].item, point)) best = frames[i].item;
+        }
+        ++depth;
+        for (const auto& c : node.children()) Visit(*c);
+        --depth;
     }
 };
 
@@ -114,8 +153,9 @@ const DrawItem* DrawList::Find(const Node* node) const {
 std::optional<DrawItem> TopmostItemAt(const Node& root, const Camera& camera, Vec2 canvasPoint,
                                       bool (*takes)(const Node&)) {
     const Affine2 worldToCanvas = camera.WorldToCanvasMatrix();
-    HitWalk walk{worldToCanvas, canvasPoint, takes, std::nullopt};
-    walk.Visit(root, RootParent(root));
+    HitWalk walk{worldToCanvas, canvasPoint, takes, RootParent(root), {}, 0, std::nullopt};
+    walk.frames.reserve(32);
+    walk.Visit(root);
     return walk.best;
 }
 
