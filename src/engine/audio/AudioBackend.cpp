@@ -1,5 +1,9 @@
 #include "engine/audio/AudioBackend.h"
 
+#include <filesystem>
+#include <system_error>
+#include <unordered_map>
+
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/files/Assets.h"
 
@@ -10,6 +14,16 @@ std::shared_ptr<AudioBackend>& Installed() {
     static std::shared_ptr<AudioBackend> backend = std::make_shared<NullAudioBackend>();
     return backend;
 }
+
+struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+struct SoundFiles {
+    std::unordered_map<std::string, std::string, StringHash, std::equal_to<>> byResource;
+    uint64_t rootsVersion = 0;
+};
 
 }  // namespace
 
@@ -29,6 +43,19 @@ std::string ResolveSoundPath(std::string_view resourcePath) {
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return path;
     // The generated sounds live in the build tree's assets (Assets::Find looks there too).
     return Assets::Find(path + ".wav").string();
+}
+
+const std::string& ResolveSoundFile(std::string_view resourcePath) {
+    static SoundFiles files;
+    if (files.rootsVersion != Assets::RootsVersion()) {
+        files.byResource.clear();
+        files.rootsVersion = Assets::RootsVersion();
+    }
+    if (auto it = files.byResource.find(resourcePath); it != files.byResource.end()) return it->second;
+    std::string path = ResolveSoundPath(resourcePath);
+    std::error_code ec;
+    if (!path.empty() && !std::filesystem::is_regular_file(path, ec)) path.clear();
+    return files.byResource.emplace(std::string(resourcePath), std::move(path)).first->second;
 }
 
 std::string ClipName(std::string_view path) {

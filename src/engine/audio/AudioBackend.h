@@ -54,6 +54,10 @@ public:
 // "Sound/SFX/Click" -> "<build dir>/assets/Sound/SFX/Click.wav" (through the engine's asset roots). A
 // path that already names a file (it has an extension, or is absolute) is returned unchanged.
 std::string ResolveSoundPath(std::string_view resourcePath);
+// ResolveSoundPath when that is a regular file, else empty. Remembered per resource path until the asset
+// roots change (Assets::SetRoots), which is also how long the reference stays valid: effects resolve the
+// same few clips several times a second.
+const std::string& ResolveSoundFile(std::string_view resourcePath);
 
 // The clip name of a path: its file name without folder and extension ("Sound/BGM/Main.wav" -> "Main").
 std::string ClipName(std::string_view path);

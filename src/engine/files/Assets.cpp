@@ -14,6 +14,10 @@ std::filesystem::path& GeneratedOverride() {
     static std::filesystem::path p;
     return p;
 }
+uint64_t& Version() {
+    static uint64_t v = 0;
+    return v;
+}
 std::filesystem::path InstalledRoot() {
     const char* v = std::getenv("HARNOK_ASSETS");
     return v && *v ? std::filesystem::path(v) : std::filesystem::path();
@@ -44,6 +48,11 @@ std::filesystem::path Assets::Find(std::string_view relative) {
 void Assets::SetRoots(std::filesystem::path root, std::filesystem::path generated) {
     RootOverride() = std::move(root);
     GeneratedOverride() = std::move(generated);
+    ++Version();
+}
+
+uint64_t Assets::RootsVersion() {
+    return Version();
 }
 
 }  // namespace engine

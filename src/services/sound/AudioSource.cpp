@@ -1,8 +1,5 @@
 #include "services/sound/AudioSource.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "core/log/Log.h"
 #include "engine/template/Binder.h"
 
@@ -21,14 +18,13 @@ void AudioSource::Bind(engine::Binder& binder) {
 
 bool AudioSource::SetClip(std::string_view resourcePath) {
     Stop();
-    std::string path = engine::ResolveSoundPath(resourcePath);
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
+    const std::string& path = engine::ResolveSoundFile(resourcePath);
+    if (path.empty()) {
         core::Log::Warn("sound clip not found: " + std::string(resourcePath));
         clip_.clear();
         return false;
     }
-    clip_ = std::move(path);
+    clip_ = path;
     return true;
 }
 

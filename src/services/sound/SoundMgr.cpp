@@ -87,7 +87,8 @@ void SoundMgr::PlaySFX(std::string_view name) {
         return;
     }
     audio->music = false;
-    audio->SetClip(sfxPath + std::string(name));
+    clipPath_.assign(sfxPath).append(name);  // reused: no string is built per effect
+    audio->SetClip(clipPath_);
     audio->SetVolume(sfxVolume);
     audio->loop = false;
     audio->Play();

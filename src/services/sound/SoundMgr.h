@@ -54,6 +54,8 @@ public:
 private:
     engine::Routine Cleanup();
     void RemoveFinishedEffects();
+
+    std::string clipPath_;
 };
 
 // Registers SoundMgr, SFXSound and AudioSource.

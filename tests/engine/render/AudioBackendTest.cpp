@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "core/log/Log.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/files/Assets.h"
 
 namespace engine {
 namespace {
@@ -88,6 +90,28 @@ TEST(AudioPaths, ClipNamesAndResourcePaths) {
     EXPECT_NE(resolved.find("Sound/SFX/BTNClick.wav"), std::string::npos) << resolved;
     EXPECT_EQ(ResolveSoundPath("/abs/x.wav"), "/abs/x.wav");
     EXPECT_EQ(ResolveSoundPath("rel/x.ogg"), "rel/x.ogg");
+}
+
+TEST(AudioPaths, SoundFilesAreRegularFilesUnderTheCurrentRoots) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / ("harnok-soundfiles-" + std::to_string(::getpid()));
+    const fs::path a = base / "a", b = base / "b";
+    fs::create_directories(a / "Sound/SFX");
+    fs::create_directories(b / "Sound/SFX/Coin.wav");  // a folder of that name is no clip
+    std::ofstream(a / "Sound/SFX/Coin.wav") << "RIFF";
+    std::ofstream(b / "Sound/SFX/Jewel.wav") << "RIFF";
+
+    Assets::SetRoots(a, a);
+    EXPECT_EQ(ResolveSoundFile("Sound/SFX/Coin"), (a / "Sound/SFX/Coin.wav").string());
+    EXPECT_EQ(ResolveSoundFile("Sound/SFX/Coin"), (a / "Sound/SFX/Coin.wav").string());
+    EXPECT_EQ(ResolveSoundFile("Sound/SFX/Jewel"), "");
+    EXPECT_EQ(ResolveSoundFile(""), "");
+    // Other roots: what was found or missed under the old ones does not count.
+    Assets::SetRoots(b, b);
+    EXPECT_EQ(ResolveSoundFile("Sound/SFX/Coin"), "");
+    EXPECT_EQ(ResolveSoundFile("Sound/SFX/Jewel"), (b / "Sound/SFX/Jewel.wav").string());
+    Assets::SetRoots({}, {});
+    fs::remove_all(base);
 }
 
 TEST(AudioBackendInstall, NullBackendAnswersUntilOneIsInstalled) {
