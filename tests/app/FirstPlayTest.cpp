@@ -159,6 +159,22 @@ TEST_F(FirstPlay, ReturningNextMorningDoublesTheCappedOfflineRewardThenClaimsThe
     EXPECT_TRUE(p.WaitForPopup(POPUP::POPUP_QUIT));
 }
 
+// What a new player sees in the mental panel: the locked skills say what their first level gives.
+TEST_F(FirstPlay, LockedSkillRowsShowTheirFirstLevelsValueBesideTheUnit) {
+    ScriptedPlayer p({.start = kEvening});
+    Start(p);
+    ASSERT_TRUE(p.OpenPanel(SLIDE::SLIDE_MENTAL));
+    for (int skill = 0; skill < 3; ++skill) {
+        SCOPED_TRACE("skill " + std::to_string(skill));
+        ASSERT_EQ(GLOBAL::skills[static_cast<size_t>(skill)].iLevel, 0);
+        engine::Node* row = p.harness().engine().SceneRoot().FindDeep("Row_Skill_" + std::to_string(skill));
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->Find("Locked")->activeSelf());
+        EXPECT_EQ(row->Find("Value")->text->value,
+                  std::to_string(Quellin::Global::DEFINE::iSkillVal[static_cast<size_t>(skill)][0]));
+    }
+}
+
 TEST_F(FirstPlay, ReturningTheSameEveningOffersTheRewardButNoCalendar) {
     {
         ScriptedPlayer p({.start = kEvening});

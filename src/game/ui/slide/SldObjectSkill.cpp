@@ -53,7 +53,9 @@ void SldObjectSkill::SetData() {
     const int level = GLOBAL::skills[s].iLevel;
     const int n = level < 2 ? 1 : std::min(level, DEFINE::SKILL_MAX);
     SetText(tLv, Join("lv. ", std::to_string(n)));
-    if (level != 0) SetText(tEnergy, std::to_string(DEFINE::iSkillVal[s][static_cast<size_t>(n - 1)]));
+    // A locked row shows what its first level gives, so its value is never left blank before the unit.
+    if (s < DEFINE::iSkillVal.size())
+        SetText(tEnergy, std::to_string(DEFINE::iSkillVal[s][static_cast<size_t>(n - 1)]));
     if (level >= DEFINE::SKILL_MAX) {
         Show(gBtnAble, true);
         return;
