@@ -48,7 +48,13 @@ protected:
         ASSERT_TRUE(p.StepUntilScene("IntroScene", 1));
         ASSERT_TRUE(p.StepUntilScene("GameScene", 8)) << "the intro leads into the game";
     }
-    bool NoScriptComplaint(ScriptedPlayer& p) { return !p.harness().LogContains("scripted player:"); }
+    // Warnings and errors logged so far: the game's content faults and the script's "cannot reach".
+    static std::string Complaints(ScriptedPlayer& p) {
+        std::string out;
+        for (const core::LogLine& l : p.harness().LogLines())
+            if (l.level >= core::LogLevel::Warn) out += l.text + "\n";
+        return out;
+    }
 
     fs::path root, keep;
 };
@@ -57,7 +63,7 @@ TEST_F(FirstPlay, TwentyMinutesOfPlayTakeJobsBuyAHomeAndLeaveEveryPanelAndPopupU
     ScriptedPlayer p({.start = kEvening});
     Start(p);
     p.Play(20 * 60);
-    EXPECT_TRUE(NoScriptComplaint(p)) << "every panel opened and every lit button could be reached";
+    EXPECT_EQ(Complaints(p), "") << "every panel opened, every lit button could be reached, no content fault";
     EXPECT_GE(GLOBAL::MyJob, 2) << "three jobs taken in turn";
     EXPECT_GE(GLOBAL::iSelectBG, 1) << "a home bought and in use";
     EXPECT_GE(GLOBAL::iMusclePoint, T_BigInteger(100));
@@ -102,6 +108,7 @@ TEST_F(FirstPlay, TwentyMinutesOfPlayTakeJobsBuyAHomeAndLeaveEveryPanelAndPopupU
     p.Wait(0.3);
     EXPECT_EQ(p.ShownPopup(), POPUP::NONE);
     ExpectTrainingWorks(p, "the settings popup closed by the back key");
+    EXPECT_EQ(Complaints(p), "");
 }
 
 // The returning player: the first evening turns music and sound off; the next morning (14 hours away,
