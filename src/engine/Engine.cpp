@@ -153,12 +153,22 @@ Node* Engine::Instantiate(std::string_view resourcePath, Node* parent) {
 
 void Engine::Register(Node& subtree) {
     subtree.engine_ = this;
-    for (auto& b : subtree.behaviours_) {
-        if (b->slot_ != SIZE_MAX) continue;
-        b->slot_ = behaviours_.size();
-        behaviours_.push_back(b.get());
-    }
+    for (auto& b : subtree.behaviours_)
+        if (b->slot_ == SIZE_MAX) Enlist(*b);
     for (auto& c : subtree.children_) Register(*c);
+}
+
+void Engine::Enlist(Behaviour& b) {
+    b.slot_ = behaviours_.size();
+    behaviours_.push_back(&b);
+    if (b.runsUpdate_) {
+        b.updateSlot_ = updaters_.size();
+        updaters_.push_back(&b);
+    }
+    if (b.runsFixedUpdate_) {
+        b.fixedSlot_ = fixedUpdaters_.size();
+        fixedUpdaters_.push_back(&b);
+    }
 }
 
 Node* Engine::Adopt(std::unique_ptr<Node> subtree, Node* parent) {
@@ -287,7 +297,11 @@ void Engine::DestroyNow(Node& node) {
             behaviours_[b->slot_] = nullptr;
             ++deadBehaviours_;
         }
-        b->slot_ = SIZE_MAX;
+        if (b->updateSlot_ < updaters_.size() && updaters_[b->updateSlot_] == b)
+            updaters_[b->updateSlot_] = nullptr;
+        if (b->fixedSlot_ < fixedUpdaters_.size() && fixedUpdaters_[b->fixedSlot_] == b)
+            fixedUpdaters_[b->fixedSlot_] = nullptr;
+        b->slot_ = b->updateSlot_ = b->fixedSlot_ = SIZE_MAX;
     }
     tweens_.KillDestroyedTargets();
     if (Node* p = node.parent_) {
@@ -307,6 +321,17 @@ void Engine::Compact() {
     }
     behaviours_.resize(w);
     deadBehaviours_ = 0;
+    auto compact = [](std::vector<Behaviour*>& list, size_t Behaviour::*slot) {
+        size_t k = 0;
+        for (Behaviour* b : list)
+            if (b) {
+                b->*slot = k;
+                list[k++] = b;
+            }
+        list.resize(k);
+    };
+    compact(updaters_, &Behaviour::updateSlot_);
+    compact(fixedUpdaters_, &Behaviour::fixedSlot_);
     size_t k = 0;
     for (Behaviour* b : pendingStart_)
         if (b && !b->destroyed_) pendingStart_[k++] = b;
@@ -359,10 +384,7 @@ void Engine::CallDisable(Behaviour& b) {
 
 void Engine::OnAttached(Behaviour& behaviour) {
     Node& n = *behaviour.node_;
-    if (behaviour.slot_ == SIZE_MAX) {
-        behaviour.slot_ = behaviours_.size();
-        behaviours_.push_back(&behaviour);
-    }
+    if (behaviour.slot_ == SIZE_MAX) Enlist(behaviour);
     if (!n.activeInHierarchy()) return;
     Ref<Behaviour> alive(&behaviour);
     behaviour.awake_ = true;
@@ -439,17 +461,17 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunFixedUpdate() {
-    size_t count = behaviours_.size();
+    size_t count = fixedUpdaters_.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = fixedUpdaters_[i];
         if (b && b->started_ && b->enableNotified_) b->FixedUpdate();
     }
 }
 
 void Engine::RunUpdate() {
-    size_t count = behaviours_.size();
+    size_t count = updaters_.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = updaters_[i];
         if (b && b->started_ && b->enableNotified_) b->Update();
     }
 }

@@ -128,6 +128,7 @@ private:
     void CallDisable(Behaviour& b);
     void CallEnable(Behaviour& b);
     void Register(Node& subtree);  // engine pointers and behaviour list, without waking
+    void Enlist(Behaviour& b);     // into the behaviour list and the update lists it belongs in
     void DisableSubtree(Node& node);
     void Compact();
     void AdvanceAnimators();
@@ -144,7 +145,9 @@ private:
     Node root_{"Root"};
     Node* sceneRoot_ = nullptr;
     Node* persistentRoot_ = nullptr;
-    std::vector<Behaviour*> behaviours_;  // every live behaviour, in attach order (null when gone)
+    std::vector<Behaviour*> behaviours_;     // every live behaviour, in attach order (null when gone)
+    std::vector<Behaviour*> updaters_;       // those with an Update, in the same order (null when gone)
+    std::vector<Behaviour*> fixedUpdaters_;  // those with a FixedUpdate, likewise
     std::vector<Behaviour*> pendingStart_;
     std::vector<Ref<Node>> pendingDestroy_;
     std::vector<AppEvent> appEvents_;

@@ -121,6 +121,42 @@ TEST_F(Lifecycle, FixedUpdateRunsOncePerTwentyMillisecondsOfScaledTime) {
     EXPECT_EQ(r->fixedUpdates, 25);
 }
 
+TEST_F(Lifecycle, UpdatesKeepAttachOrderAndReachEachLiveBehaviourOnceThroughHeavyChurn) {
+    // Short-lived objects come and go (enough for the engine to compact its lists several times)
+    // between long-lived ones; every frame each live one updates once, in attach order.
+    auto* clock = engine.CreateNode("Clock")->AddBehaviour<Recorder>();
+    engine.Step(0.05f);
+    std::vector<Recorder*> kept;
+    std::vector<int> fixedBefore;
+    for (int round = 0; round < 12; ++round) {
+        for (int i = 0; i < 40; ++i)
+            engine.Destroy(engine.CreateNode("Short")->AddBehaviour<Recorder>()->node());
+        auto* r = engine.CreateNode("Kept")->AddBehaviour<Recorder>(&journal, std::to_string(round));
+        r->noteUpdates = true;
+        kept.push_back(r);
+        fixedBefore.push_back(clock->fixedUpdates);
+        engine.Step(0.05f);
+    }
+    journal.clear();
+    engine.Step(0.05f);
+    std::vector<std::string> expected;
+    for (int round = 0; round < 12; ++round) expected.push_back(std::to_string(round) + ".Update");
+    EXPECT_EQ(journal, expected);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i]->updates, static_cast<int>(kept.size() - i) + 1)
+            << i;  // from the frame it was made
+        EXPECT_EQ(kept[i]->fixedUpdates, clock->fixedUpdates - fixedBefore[i]) << i;
+    }
+    EXPECT_EQ(engine.BehaviourCount(), 13u);
+
+    // Those made before the lists were compacted go for good when destroyed.
+    for (size_t i = 0; i < 6; ++i) engine.Destroy(kept[i]->node());
+    engine.Step(0.05f);
+    journal.clear();
+    engine.Step(0.05f);
+    EXPECT_EQ(journal, std::vector<std::string>(expected.begin() + 6, expected.end()));
+}
+
 TEST_F(Lifecycle, CloneCopiesTheSubtreeAndItsPartsUnderTheSameParent) {
     engine::Node* parent = engine.CreateNode("P");
     engine::Node* src = parent->CreateChild("Label");

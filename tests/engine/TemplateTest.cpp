@@ -7,6 +7,7 @@
 #include "EngineTestSupport.h"
 #include "core/log/Log.h"
 #include "engine/files/Assets.h"
+#include "engine/template/BehaviourRegistry.h"
 #include "engine/template/Binder.h"
 
 namespace {
@@ -182,6 +183,50 @@ TEST(TemplateFiles, LoadsByResourcePathFromTheAssetRoot) {
     }
     engine::Assets::SetRoots({}, {});
     std::filesystem::remove_all(root);
+}
+
+// Update dispatch skips classes that keep the empty base methods; every class that has its own (or
+// inherits one from a class in between) still gets it, also when cloned.
+class Ticker : public engine::Behaviour {
+public:
+    int updates = 0, fixedUpdates = 0;
+    void Update() override { ++updates; }
+    void FixedUpdate() override { ++fixedUpdates; }
+};
+class InheritedTicker : public Ticker {};
+class OnlyFixed : public engine::Behaviour {
+public:
+    int fixedUpdates = 0;
+    void FixedUpdate() override { ++fixedUpdates; }
+};
+class Quiet : public engine::Behaviour {};
+
+static_assert(engine::DeclaresUpdate<Ticker>() && engine::DeclaresUpdate<InheritedTicker>());
+static_assert(!engine::DeclaresUpdate<OnlyFixed>() && engine::DeclaresFixedUpdate<OnlyFixed>());
+static_assert(!engine::DeclaresUpdate<Quiet>() && !engine::DeclaresFixedUpdate<Quiet>());
+
+TEST_F(Templates, UpdatesReachEveryClassThatHasThemAlsoInheritedAndCloned) {
+    engine.registry().Register<Ticker>("Ticker");
+    engine.registry().Register<InheritedTicker>("InheritedTicker");
+    engine.registry().Register<OnlyFixed>("OnlyFixed");
+    engine.registry().Register<Quiet>("Quiet");
+    engine.templates().AddTemplate("Prefabs/Tickers", R"({"behaviours": [
+        {"class": "Ticker"}, {"class": "InheritedTicker"}, {"class": "OnlyFixed"}, {"class": "Quiet"}]})");
+    engine::Node* made = engine.Instantiate("Prefabs/Tickers", nullptr);
+    ASSERT_NE(made, nullptr);
+    engine::Node* copy = engine.Clone(*made);
+    enginetest::StepN(engine, 3, 0.05f);
+    for (engine::Node* n : {made, copy}) {
+        const auto& b = n->behaviours();
+        ASSERT_EQ(b.size(), 4u);
+        EXPECT_EQ(static_cast<Ticker*>(b[0].get())->updates, 3);
+        EXPECT_EQ(static_cast<Ticker*>(b[1].get())->updates, 3);
+        EXPECT_EQ(static_cast<Ticker*>(b[1].get())->fixedUpdates,
+                  static_cast<Ticker*>(b[0].get())->fixedUpdates);
+        EXPECT_GE(static_cast<Ticker*>(b[0].get())->fixedUpdates, 7);
+        EXPECT_EQ(static_cast<OnlyFixed*>(b[2].get())->fixedUpdates,
+                  static_cast<Ticker*>(b[0].get())->fixedUpdates);
+    }
 }
 
 }  // namespace

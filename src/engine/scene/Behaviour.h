@@ -81,18 +81,25 @@ public:
 private:
     friend class Engine;
     friend class Node;
+    friend class BehaviourRegistry;
     friend struct TemplateBuild;
     Node* node_ = nullptr;
     std::string className_;
     std::shared_ptr<const nlohmann::json> spec_;  // the template entry it was made from (for Clone)
     std::vector<std::pair<std::string, Handler>> handlers_;
     std::vector<int> gestureSubscriptions_;
-    size_t slot_ = SIZE_MAX;  // index in the engine's behaviour list
+    size_t slot_ = SIZE_MAX;        // index in the engine's behaviour list
+    size_t updateSlot_ = SIZE_MAX;  // in its list of behaviours with an Update, when in it
+    size_t fixedSlot_ = SIZE_MAX;   // in its list of behaviours with a FixedUpdate, when in it
     bool enabled_ = true;
     bool awake_ = false;
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable was called without a matching OnDisable
     bool destroyed_ = false;
+    // Cleared by the registry for classes that keep the empty Update / FixedUpdate: the engine then
+    // leaves them out of its update lists (a loop over every behaviour, several times a frame, adds up).
+    bool runsUpdate_ = true;
+    bool runsFixedUpdate_ = true;
     LifeToken life_ = std::make_shared<const char>('\0');
 };
 

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+void BehaviourRegistry::MarkUpdates(Behaviour& b, bool update, bool fixedUpdate) {
+    b.runsUpdate_ = update;
+    b.runsFixedUpdate_ = fixedUpdate;
+}
+
 void BehaviourRegistry::Add(std::string name, Factory factory) {
     factories_[std::move(name)] = std::move(factory);
 }
