@@ -59,8 +59,7 @@ struct Templates : testing::Test {
     }
 };
 
-TEST_F(Templates, InstantiateBuildsTheTreeAndBindsFieldsByPathAndByNameBeforeAwake) {
-    engine::Node* popup = engine.Instantiate("Prefabs/Popup/Popup_Config");
+void ExpectWholePopup(engine::Node* popup) {
     ASSERT_NE(popup, nullptr);
     auto* pc = popup->GetBehaviour<PopupConfig>();
     ASSERT_NE(pc, nullptr);
@@ -74,11 +73,60 @@ TEST_F(Templates, InstantiateBuildsTheTreeAndBindsFieldsByPathAndByNameBeforeAwa
     EXPECT_EQ(pc->gSlots[2], popup->Find("Panel/Slot2"));
     EXPECT_FLOAT_EQ(pc->fSpeed, 1.5f);
     EXPECT_EQ(pc->iCount, 3);
+    ASSERT_NE(pc->tTitle, nullptr);
     EXPECT_EQ(pc->tTitle->text->value, "Settings");
     EXPECT_EQ(pc->tTitle->text->align, engine::HAlign::Left);
     EXPECT_FALSE(popup->Find("Slot0")->activeSelf());
     EXPECT_EQ(popup->shape->kind, engine::ShapeKind::RoundedRect);
     EXPECT_NEAR(popup->shape->fill.a, 224.0f / 255.0f, 1e-6);
+    EXPECT_EQ(popup->Find("Panel/BtnClose")->button->onClick, "TouchClose");
+}
+
+TEST_F(Templates, InstantiateBuildsTheTreeAndBindsFieldsByPathAndByNameBeforeAwake) {
+    ExpectWholePopup(engine.Instantiate("Prefabs/Popup/Popup_Config"));
+}
+
+TEST_F(Templates, CachedInstancesAreWholeIndependentCopiesBoundToTheirOwnNodes) {
+    std::vector<engine::Node*> made;
+    for (int i = 0; i < 3; ++i) {
+        made.push_back(engine.templates().InstantiateCached("Prefabs/Popup/Popup_Config", nullptr));
+        ExpectWholePopup(made.back());
+        if (made.back()) made.back()->Find("Panel/Deep/Title")->text->value = "Changed";
+    }
+    EXPECT_NE(made[1], made[2]);
+    engine.Step(0.016f);
+    EXPECT_TRUE(engine.input().Click(made[2]->Find("Panel/BtnClose")));
+    EXPECT_EQ(made[2]->GetBehaviour<PopupConfig>()->closes, 1);
+    EXPECT_EQ(made[1]->GetBehaviour<PopupConfig>()->closes, 0);
+}
+
+TEST_F(Templates, CachedInstancesFollowAReplacedTemplateAndAMissingOneIsLoggedEachTime) {
+    engine.templates().AddTemplate("Prefabs/Fx", R"({"name": "Fx", "size": [10, 10]})");
+    ASSERT_NE(engine.templates().InstantiateCached("Prefabs/Fx", nullptr), nullptr);
+    engine.templates().AddTemplate("Prefabs/Fx", R"({"name": "Fx2", "size": [20, 20]})");
+    engine::Node* fx = engine.templates().InstantiateCached("Prefabs/Fx", nullptr);
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->name, "Fx2");
+    EXPECT_EQ(fx->size, (engine::Vec2{20, 20}));
+
+    core::LogCapture log;
+    EXPECT_EQ(engine.templates().InstantiateCached("Prefabs/NoSuchFx", nullptr), nullptr);
+    EXPECT_EQ(engine.templates().InstantiateCached("Prefabs/NoSuchFx", nullptr), nullptr);
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_THAT(log.Lines()[1].text, testing::HasSubstr("Prefabs/NoSuchFx"));
+}
+
+TEST_F(Templates, CachedInstanceOfAnAnimatedTemplateStartsItsDefaultStateOnItsOwnNodes) {
+    engine.templates().AddTemplate("Prefabs/Bob", R"({"name": "Bob", "children": [{"name": "Arm"}],
+        "animator": {"default": "Wave", "states": [{"name": "Wave", "length": 1, "loop": true,
+            "tracks": [{"path": "Arm", "property": "positionY", "keys": [[0, 0], [1, 100]]}]}]}})");
+    for (int i = 0; i < 2; ++i) {
+        engine::Node* bob = engine.templates().InstantiateCached("Prefabs/Bob", nullptr);
+        ASSERT_NE(bob, nullptr);
+        EXPECT_EQ(bob->animator->current, "Wave");
+        engine.Step(0.5f);
+        EXPECT_NEAR(bob->Find("Arm")->localPosition.y, 50, 1e-3) << i;
+    }
 }
 
 TEST_F(Templates, ButtonsCallTheHandlerTheirBehaviourRegisteredByName) {

@@ -40,6 +40,12 @@ struct TemplateLoader::Impl {
     BehaviourRegistry& registry;
     std::unordered_map<std::string, std::string> memory;  // AddTemplate
     std::unordered_map<std::string, Doc> cache;
+    // InstantiateCached: built copies, never woken; null for a template that is built each time.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<Node>, Hash, std::equal_to<>> prototypes;
 };
 
 namespace {
@@ -278,6 +284,7 @@ TemplateLoader::~TemplateLoader() = default;
 
 void TemplateLoader::AddTemplate(std::string resourcePath, std::string jsonText) {
     impl_->cache.erase(resourcePath);
+    impl_->prototypes.clear();  // a copy may hold this one nested
     impl_->memory[std::move(resourcePath)] = std::move(jsonText);
 }
 
@@ -288,6 +295,7 @@ bool TemplateLoader::Exists(std::string_view resourcePath) const {
 
 void TemplateLoader::ClearCache() {
     impl_->cache.clear();
+    impl_->prototypes.clear();
 }
 
 namespace {
@@ -481,6 +489,32 @@ Node* TemplateLoader::Instantiate(std::string_view resourcePath, Node* parent) {
     std::unique_ptr<Node> tree = Build(resourcePath);
     if (!tree) return nullptr;
     return impl_->engine.Adopt(std::move(tree), parent);
+}
+
+namespace {
+// Whether a clone stands for a fresh build: Clone leaves animation targets to be found again and
+// remaps scroll contents, so those trees are built each time.
+bool IsPlainTree(const Node& n) {
+    if (n.animator || n.scroll) return false;
+    for (const auto& c : n.children())
+        if (!IsPlainTree(*c)) return false;
+    return true;
+}
+}  // namespace
+
+Node* TemplateLoader::InstantiateCached(std::string_view resourcePath, Node* parent) {
+    auto it = impl_->prototypes.find(resourcePath);
+    if (it == impl_->prototypes.end()) {
+        std::unique_ptr<Node> tree = Build(resourcePath);
+        if (!tree) return nullptr;  // logged; tried again next time
+        if (!IsPlainTree(*tree)) {
+            impl_->prototypes.emplace(std::string(resourcePath), nullptr);
+            return impl_->engine.Adopt(std::move(tree), parent);
+        }
+        it = impl_->prototypes.emplace(std::string(resourcePath), std::move(tree)).first;
+    }
+    if (!it->second) return Instantiate(resourcePath, parent);
+    return impl_->engine.Clone(*it->second, parent);
 }
 
 Node* TemplateLoader::InstantiateJson(const nlohmann::json& tree, Node* parent, std::string_view label) {

@@ -24,6 +24,11 @@ public:
     // Builds the template under `parent` (nullptr: the active scene's root) and wakes it (Awake, OnEnable)
     // when it lands active. Returns its root node, or nullptr on a content fault.
     Node* Instantiate(std::string_view resourcePath, Node* parent);
+    // The same for templates made again and again (a sound effect's player): the first call keeps a
+    // built copy aside, later ones clone it (Engine::Clone: same nodes, behaviours made and bound from
+    // the same entries) instead of reading the JSON again. Templates with animators or scroll views are
+    // built each time, as Instantiate does. AddTemplate and ClearCache drop the copies.
+    Node* InstantiateCached(std::string_view resourcePath, Node* parent);
     // The same from a parsed template; `label` names it in log lines.
     Node* InstantiateJson(const nlohmann::json& tree, Node* parent, std::string_view label);
     // Builds without attaching or waking: the scene manager attaches scenes itself.

@@ -78,7 +78,7 @@ void SoundMgr::StopBGM() {
 
 void SoundMgr::PlaySFX(std::string_view name) {
     if (name.empty() || !GLOBAL::bSFX) return;
-    engine::Node* player = engine().Instantiate(sfxObjPath, node());
+    engine::Node* player = engine().templates().InstantiateCached(sfxObjPath, node());
     if (!player) return;
     auto* audio = player->GetBehaviour<AudioSource>();
     if (!audio) {
