@@ -10,6 +10,7 @@
 #include "game/popup/PopupDailyEvtbonus.h"
 #include "game/popup/PopupDailyEvtbonus2.h"
 #include "game/popup/PopupDailybonus.h"
+#include "game/popup/PopupJobunlock.h"
 #include "game/popup/PopupLogin.h"
 #include "game/popup/PopupQuit.h"
 
@@ -33,6 +34,7 @@ void RegisterPopupBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PopupDailyEvtbonus>("PopupDailyEvtbonus");
     registry.Register<PopupDailyEvtbonus2>("PopupDailyEvtbonus2");
     registry.Register<DailyObj>("DailyObj");
+    registry.Register<PopupJobunlock>("PopupJobunlock");
     registry.Register<PendingPopup>("PendingPopup");
     // Never over a real class registered before this call; a real one registered later replaces these.
     for (const char* name : kPendingClasses) {

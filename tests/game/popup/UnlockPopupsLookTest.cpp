@@ -1,0 +1,61 @@
+// The new-job, new-skill and skin popups drawn off-screen over a bright scene, for a look
+// (render-test-output/ or $HARNOK_SHOT_DIR). The checks read pixels only each popup's own content draws.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/OffscreenRenderer.h"
+#include "game/popup/PopupSceneFixture.h"
+
+namespace popup_test {
+namespace {
+
+class UnlockPopupsLook : public PopupScene {
+protected:
+    UnlockPopupsLook() {
+        const char* dir = std::getenv("HARNOK_SHOT_DIR");
+        out = dir && *dir ? dir : "render-test-output";
+        std::filesystem::create_directories(out);
+    }
+    void Shoot(const std::string& name) {
+        ASSERT_TRUE(r.IsReady());
+        r.Draw(h->engine().BuildDrawList(), h->engine().camera());
+        EXPECT_TRUE(r.SavePng((out / (name + ".png")).string()));
+    }
+    // Canvas coordinates (origin at the centre, y up) to the picture's pixels.
+    engine::Rgba8 At(float x, float y) const {
+        return r.PixelAt(static_cast<int>(375 + x), static_cast<int>(568 - y));
+    }
+    // Pixels along a row of the canvas, from x0 to x1, that `match`.
+    template <class Match>
+    int CountOnRow(float y, float x0, float x1, Match match) const {
+        int n = 0;
+        for (float x = x0; x < x1; x += 1) n += match(At(x, y)) ? 1 : 0;
+        return n;
+    }
+    static bool IsCream(engine::Rgba8 p) { return p.r > 240 && p.g > 225 && p.b > 190; }
+
+    engine::OffscreenRenderer r;
+    std::filesystem::path out;
+};
+
+TEST_F(UnlockPopupsLook, JobPopupShowsThePictureNameAndSharePanel) {
+    GLOBAL::MyJob = 8;
+    Open(POPUP::POPUP_NEWJOB);
+    Shoot("popup_jobunlock");
+    // The job picture covers its frame; the bold orange name is written across the body.
+    EXPECT_FALSE(IsCream(At(0, 118 - 60)));
+    EXPECT_FALSE(IsCream(At(-150, 118 + 100)));
+    EXPECT_GT(CountOnRow(-84, -290, 290, [](engine::Rgba8 p) { return p.r > 200 && p.g < 140 && p.b < 80; }),
+              40);
+    ASSERT_TRUE(Press(POPUP::POPUP_NEWJOB, "BtnShare"));
+    h->StepFrames(1);
+    Shoot("popup_jobunlock_share");
+    const engine::Rgba8 facebook = At(-125, -250);
+    EXPECT_GT(int{facebook.b}, int{facebook.r} + 40) << "the blue share button";
+}
+
+}  // namespace
+}  // namespace popup_test
