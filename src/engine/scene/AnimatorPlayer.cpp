@@ -79,20 +79,38 @@ void ApplyAnimator(Node& node) {
         if (tr.target) SetProperty(*tr.target, tr.property, Sample(tr.keys, a.time));
 }
 
+namespace {
+
+void AdvanceOwn(Node& node, float dt) {
+    if (!node.animator || !node.animator->enabled || node.animator->current.empty()) return;
+    Animator& a = *node.animator;
+    if (const AnimState* s = a.Find(a.current)) {
+        a.time += dt;
+        if (s->loop && s->length > 0)
+            a.time = std::fmod(a.time, s->length);
+        else if (a.time > s->length)
+            a.time = s->length;
+        ApplyAnimator(node);
+    }
+}
+
+// Depth first as before, each node's own animator before its children's. The loop does the cheap
+// checks itself: most nodes have no animator and no children, and a call for each adds up every frame.
+void AdvanceChildren(Node& node, float dt) {
+    for (const auto& c : node.children()) {
+        Node& child = *c;
+        if (!child.activeSelf()) continue;
+        if (child.animator) AdvanceOwn(child, dt);
+        if (!child.children().empty()) AdvanceChildren(child, dt);
+    }
+}
+
+}  // namespace
+
 void AdvanceAnimators(Node& root, float dt) {
     if (!root.activeSelf()) return;
-    if (root.animator && root.animator->enabled && !root.animator->current.empty()) {
-        Animator& a = *root.animator;
-        if (const AnimState* s = a.Find(a.current)) {
-            a.time += dt;
-            if (s->loop && s->length > 0)
-                a.time = std::fmod(a.time, s->length);
-            else if (a.time > s->length)
-                a.time = s->length;
-            ApplyAnimator(root);
-        }
-    }
-    for (const auto& c : root.children()) AdvanceAnimators(*c, dt);
+    AdvanceOwn(root, dt);
+    AdvanceChildren(root, dt);
 }
 
 }  // namespace engine

@@ -99,8 +99,13 @@ struct HitWalk {
         f.ready = true;
     }
 
+    // Whether anything at or below `node` could be hit: leaves that take no input (most of the scene)
+    // are skipped without a frame.
+    bool IsWorthVisiting(const Node& node) const {
+        return node.activeSelf() && (!node.children().empty() || takes(node));
+    }
+
     void Visit(const Node& node) {
-        if (!node.activeSelf()) return;
         const size_t i = depth;
         const bool parentReady = i == 0 || frames[i - 1].ready;
         const DrawItem& parent = ParentOf(i);
@@ -118,7 +123,8 @@ struct HitWalk {
             if (HitsItem(frames[i].item, point)) best = frames[i].item;
         }
         ++depth;
-        for (const auto& c : node.children()) Visit(*c);
+        for (const auto& c : node.children())
+            if (IsWorthVisiting(*c)) Visit(*c);
         --depth;
     }
 };
@@ -155,7 +161,7 @@ std::optional<DrawItem> TopmostItemAt(const Node& root, const Camera& camera, Ve
     const Affine2 worldToCanvas = camera.WorldToCanvasMatrix();
     HitWalk walk{worldToCanvas, canvasPoint, takes, RootParent(root), {}, 0, std::nullopt};
     walk.frames.reserve(32);
-    walk.Visit(root);
+    if (walk.IsWorthVisiting(root)) walk.Visit(root);
     return walk.best;
 }
 
