@@ -13,6 +13,7 @@
 #include "game/popup/PopupJobunlock.h"
 #include "game/popup/PopupLogin.h"
 #include "game/popup/PopupQuit.h"
+#include "game/popup/PopupSkillunlock.h"
 
 namespace Prj::Popup {
 
@@ -35,6 +36,7 @@ void RegisterPopupBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PopupDailyEvtbonus2>("PopupDailyEvtbonus2");
     registry.Register<DailyObj>("DailyObj");
     registry.Register<PopupJobunlock>("PopupJobunlock");
+    registry.Register<PopupSkillunlock>("PopupSkillunlock");
     registry.Register<PendingPopup>("PendingPopup");
     // Never over a real class registered before this call; a real one registered later replaces these.
     for (const char* name : kPendingClasses) {

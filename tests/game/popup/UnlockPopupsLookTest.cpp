@@ -57,5 +57,19 @@ TEST_F(UnlockPopupsLook, JobPopupShowsThePictureNameAndSharePanel) {
     EXPECT_GT(int{facebook.b}, int{facebook.r} + 40) << "the blue share button";
 }
 
+TEST_F(UnlockPopupsLook, SkillPopupShowsTheUnlockedSkillsIcon) {
+    Open(POPUP::POPUP_SKILLUNLOCK);
+    Shoot("popup_skillunlock_protein");
+    const engine::Rgba8 protein = At(-55, 28);  // the green ring round the protein icon
+    EXPECT_GT(int{protein.g}, int{protein.r} + 40);
+    popups().HidePopupNow();
+    h->StepFrames(1);
+    GLOBAL::skills[static_cast<size_t>(DEFINE::SKILL::STEROID)].iLevel = 1;
+    Open(POPUP::POPUP_SKILLUNLOCK);
+    Shoot("popup_skillunlock_steroid");
+    const engine::Rgba8 steroid = At(-55, 28);  // the red ring round the steroid icon
+    EXPECT_GT(int{steroid.r}, int{steroid.g} + 40);
+}
+
 }  // namespace
 }  // namespace popup_test
