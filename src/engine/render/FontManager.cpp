@@ -122,6 +122,23 @@ TTF_Font* FontManager::Open(int face) {
     return f.font;
 }
 
+std::vector<std::string> FontManager::WrapLines(TTF_Font* f, std::string_view text, int wrapWidth) {
+    return engine::WrapLines(text, wrapWidth, [f](std::string_view s) {
+        if (s.empty()) return 0;
+        const std::string str(s);
+        int w = 0;
+        return TTF_SizeUTF8(f, str.c_str(), &w, nullptr) == 0 ? w : 0;
+    });
+}
+
+std::vector<std::string> FontManager::Lines(std::string_view font, std::string_view text, int pixelSize,
+                                            int wrapWidth) {
+    TTF_Font* f = pixelSize > 0 ? Open(FaceIndex(font, text)) : nullptr;
+    if (!f) return {};
+    TTF_SetFontSize(f, pixelSize);
+    return WrapLines(f, text, wrapWidth);
+}
+
 const GlyphRun* FontManager::Run(std::string_view font, std::string_view text, int pixelSize, int wrapWidth,
                                  HAlign align, int outline) {
     if (text.empty() || pixelSize <= 0) return nullptr;
@@ -144,17 +161,24 @@ const GlyphRun* FontManager::Run(std::string_view font, std::string_view text, i
     TTF_Font* f = Open(face);
     if (!f) return nullptr;
     TTF_SetFontSize(f, pixelSize);
-    TTF_SetFontOutline(f, std::max(outline, 0));
     TTF_SetFontWrappedAlign(f, align == HAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                : align == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                         : TTF_WRAPPED_ALIGN_CENTER);
-    const std::string str(text);
-    // The wrapped renderer also breaks at '\n'; it is only needed when the run can have several lines.
-    const bool multiLine = wrapWidth > 0 || str.find('\n') != std::string::npos;
-    SDL_Surface* surface = multiLine
-                               ? TTF_RenderUTF8_Blended_Wrapped(f, str.c_str(), {255, 255, 255, 255},
-                                                                static_cast<Uint32>(std::max(wrapWidth, 0)))
-                               : TTF_RenderUTF8_Blended(f, str.c_str(), {255, 255, 255, 255});
+    // The wrapped renderer is only needed when the run can have several lines. The lines are broken
+    // here (SDL_ttf counts a line's trailing space and knows no kinsoku); it only splits them at '\n'.
+    const bool multiLine = wrapWidth > 0 || text.find_first_of("\r\n") != std::string_view::npos;
+    std::string str;
+    if (multiLine) {
+        const std::vector<std::string> lines = WrapLines(f, text, wrapWidth);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0) str += '\n';
+            str += lines[i];
+        }
+    }
+    if (str.empty()) str.assign(text);  // only spaces: drawn as before, a blank run
+    TTF_SetFontOutline(f, std::max(outline, 0));
+    SDL_Surface* surface = multiLine ? TTF_RenderUTF8_Blended_Wrapped(f, str.c_str(), {255, 255, 255, 255}, 0)
+                                     : TTF_RenderUTF8_Blended(f, str.c_str(), {255, 255, 255, 255});
     TTF_SetFontOutline(f, 0);
     GlyphRun run;
     run.lastUsed = frame_;

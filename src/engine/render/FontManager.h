@@ -35,6 +35,10 @@ public:
     // `outline` > 0 gives the run of the outline instead. nullptr for empty text or when no face opens.
     const GlyphRun* Run(std::string_view font, std::string_view text, int pixelSize, int wrapWidth,
                         HAlign align, int outline);
+    // The lines `text` is drawn as by Run at this size and wrap width (empty when no face opens). The
+    // outline run breaks where the fill does, so the two stay on top of each other.
+    std::vector<std::string> Lines(std::string_view font, std::string_view text, int pixelSize,
+                                   int wrapWidth);
     // "file#index" of the face `text` is drawn with (tests, diagnostics).
     std::string FaceFor(std::string_view font, std::string_view text) const;
 
@@ -57,6 +61,8 @@ private:
     void UseBuiltInFaces();
     int FaceIndex(std::string_view font, std::string_view text) const;
     TTF_Font* Open(int face);
+    // `text` broken into lines at `wrapWidth` as `f` measures it at its current size, without outline.
+    static std::vector<std::string> WrapLines(TTF_Font* f, std::string_view text, int wrapWidth);
 
     SDL_Renderer* renderer_;
     bool ttfReady_ = false;
