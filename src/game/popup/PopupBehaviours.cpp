@@ -14,6 +14,7 @@
 #include "game/popup/PopupLogin.h"
 #include "game/popup/PopupQuit.h"
 #include "game/popup/PopupSkillunlock.h"
+#include "game/popup/PopupSkin.h"
 
 namespace Prj::Popup {
 
@@ -37,6 +38,7 @@ void RegisterPopupBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<DailyObj>("DailyObj");
     registry.Register<PopupJobunlock>("PopupJobunlock");
     registry.Register<PopupSkillunlock>("PopupSkillunlock");
+    registry.Register<PopupSkin>("PopupSkin");
     registry.Register<PendingPopup>("PendingPopup");
     // Never over a real class registered before this call; a real one registered later replaces these.
     for (const char* name : kPendingClasses) {

@@ -71,5 +71,25 @@ TEST_F(UnlockPopupsLook, SkillPopupShowsTheUnlockedSkillsIcon) {
     EXPECT_GT(int{steroid.r}, int{steroid.g} + 40);
 }
 
+TEST_F(UnlockPopupsLook, SkinPopupShowsTheTintedPreviewTabsAndMarkedSwatches) {
+    GLOBAL::iSkinColorIdx = 2;
+    GLOBAL::iHairColorIdx = 2;
+    Open(POPUP::POPUP_SKIN);
+    Shoot("popup_skin");
+    const engine::Rgba8 swatch = At(0 - 30, -150);  // the third skin colour, left of its mark's check
+    EXPECT_NEAR(swatch.r, 174, 12);
+    EXPECT_NEAR(swatch.g, 126, 12);
+    const engine::Rgba8 cheek = At(-60, 158 + 8 - 10);  // the preview's face, tinted with that colour
+    EXPECT_LT(int{cheek.b}, 150);
+    ASSERT_TRUE(Press(POPUP::POPUP_SKIN, "TabHair"));
+    ASSERT_TRUE(Press(POPUP::POPUP_SKIN, "PaletteHair/Hair1"));
+    h->StepFrames(1);
+    Shoot("popup_skin_hair");
+    const engine::Rgba8 blond = At(-108 - 25, -150);  // the second hair colour
+    EXPECT_GT(int{blond.r}, 230);
+    EXPECT_GT(int{blond.g}, 190);
+    EXPECT_LT(int{blond.b}, 60);
+}
+
 }  // namespace
 }  // namespace popup_test
