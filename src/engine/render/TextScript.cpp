@@ -121,8 +121,10 @@ void WrapParagraph(std::string_view text, int width, const std::function<int(std
             cut = k;
         }
         if (cut == 0) {
-            // Nothing fits whole: the first word breaks after as many characters as fit (at least one).
+            // Nothing fits whole: the first word breaks after as many characters as fit (at least one
+            // besides the indent).
             cut = start + 1;
+            while (cut < n && IsSpace(chars[cut - 1].cp)) ++cut;
             while (cut < n && fits(line(start, cut + 1))) ++cut;
         }
         out.emplace_back(line(start, cut));

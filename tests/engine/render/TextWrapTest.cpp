@@ -38,6 +38,7 @@ TEST(TextWrap, BreaksLinesAtSpacesAndBetweenCjkCharactersWithKinsoku) {
         {"no empty line after a last wrap", "aaa bbb   ", 30, {"aaa", "bbb"}},
         {"word wider than a line", "abcdefgh", 30, {"abc", "def", "gh"}},
         {"leading spaces kept", "  ab", 0, {"  ab"}},
+        {"indent wider than a line", "   abcd", 30, {"   a", "bcd"}},
         {"empty lines kept", "a\n\nb", 0, {"a", "", "b"}},
         {"crlf is one break", "a\r\nb\rc", 0, {"a", "b", "c"}},
         {"kana breaks anywhere", "あいうえおかきくけこさし", 50, {"あいうえお", "かきくけこ", "さし"}},
