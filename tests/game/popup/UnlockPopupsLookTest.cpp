@@ -46,15 +46,37 @@ TEST_F(UnlockPopupsLook, JobPopupShowsThePictureNameAndSharePanel) {
     Open(POPUP::POPUP_NEWJOB);
     Shoot("popup_jobunlock");
     // The job picture covers its frame; the bold orange name is written across the body.
-    EXPECT_FALSE(IsCream(At(0, 118 - 60)));
-    EXPECT_FALSE(IsCream(At(-150, 118 + 100)));
-    EXPECT_GT(CountOnRow(-84, -290, 290, [](engine::Rgba8 p) { return p.r > 200 && p.g < 140 && p.b < 80; }),
-              40);
+    EXPECT_FALSE(IsCream(At(0, 142 - 60)));
+    EXPECT_FALSE(IsCream(At(-150, 142 + 100)));
+    auto orange = [](engine::Rgba8 p) { return p.r > 200 && p.g < 140 && p.b < 80; };
+    EXPECT_GT(CountOnRow(-62, -290, 290, orange), 40);
     ASSERT_TRUE(Press(POPUP::POPUP_NEWJOB, "BtnShare"));
     h->StepFrames(1);
     Shoot("popup_jobunlock_share");
     const engine::Rgba8 facebook = At(-125, -250);
     EXPECT_GT(int{facebook.b}, int{facebook.r} + 40) << "the blue share button";
+}
+
+// The longest job name of each language stays inside the panel: nothing orange beside the body.
+TEST_F(UnlockPopupsLook, LongestJobNamesStayInsideThePanel) {
+    auto orange = [](engine::Rgba8 p) { return p.r > 200 && p.g < 140 && p.b < 80; };
+    for (const char* locale : {"English", "German", "Russian", "Japanese", "Korean"}) {
+        SCOPED_TRACE(locale);
+        GLOBAL::sLocale = locale;
+        GLOBAL::MyJob = 19;
+        Open(POPUP::POPUP_NEWJOB);
+        Shoot(std::string("popup_jobunlock_") + locale);
+        int inside = 0;
+        for (float y = -110; y <= -14; y += 8) inside += CountOnRow(y, -290, 290, orange);
+        EXPECT_GT(inside, 40);
+        // The panel's own orange outline runs at x = +-327; the body ends at +-302.
+        for (float y = -110; y <= -14; y += 8) {
+            EXPECT_EQ(CountOnRow(y, -322, -302, orange), 0) << y;
+            EXPECT_EQ(CountOnRow(y, 302, 322, orange), 0) << y;
+        }
+        popups().HidePopupNow();
+        h->StepFrames(1);
+    }
 }
 
 TEST_F(UnlockPopupsLook, SkillPopupShowsTheUnlockedSkillsIcon) {
