@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/template/BehaviourRegistry.h"
+#include "game/popup/AchiveObj.h"
 #include "game/popup/DailyObj.h"
 #include "game/popup/PendingPopup.h"
+#include "game/popup/PopupAchivement.h"
 #include "game/popup/PopupConfig.h"
 #include "game/popup/PopupDailyEvtbonus.h"
 #include "game/popup/PopupDailyEvtbonus2.h"
@@ -39,6 +41,8 @@ void RegisterPopupBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PopupJobunlock>("PopupJobunlock");
     registry.Register<PopupSkillunlock>("PopupSkillunlock");
     registry.Register<PopupSkin>("PopupSkin");
+    registry.Register<PopupAchivement>("PopupAchivement");
+    registry.Register<AchiveObj>("AchiveObj");
     registry.Register<PendingPopup>("PendingPopup");
     // Never over a real class registered before this call; a real one registered later replaces these.
     for (const char* name : kPendingClasses) {
