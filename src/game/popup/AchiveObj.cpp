@@ -75,6 +75,7 @@ void AchiveObj::Bind(engine::Binder& binder) {
     binder.BindNode("tAchive", tAchive);
     binder.BindNodes("gStar", gStar);
     binder.BindNode("imgBar", imgBar);
+    binder.BindNode("gDone", gDone);
 }
 
 void AchiveObj::Awake() {
@@ -112,6 +113,7 @@ void AchiveObj::Init() {
     SetShown(gBtns.size() > 0 ? gBtns[0] : nullptr, !complete && !claimable);
     SetShown(gBtns.size() > 1 ? gBtns[1] : nullptr, !complete && claimable);
     for (size_t i = 0; i < gStar.size(); ++i) SetShown(gStar[i], static_cast<int>(i) < lv);
+    SetShown(gDone, complete);
     if (imgBar && imgBar->fill) imgBar->fill->amount = Progress(type);
 }
 

@@ -4,7 +4,8 @@
 // the not-yet button or the claim button that pays 20 jewels for the reached threshold.
 //
 // Template (Prefabs/Popup/AchiveObj): { "class": "AchiveObj", "fields": { "gBtns": ["BtnNotYet",
-//   "BtnGet"], "tAchive": "Bar/Progress", "gStar": ["Stars/S0", ...], "imgBar": "Bar/Fill" },
+//   "BtnGet"], "tAchive": "Bar/Progress", "gStar": ["Stars/S0", ...], "imgBar": "Bar/Fill",
+//   "gDone": "Done" },
 //   "values": { "type": 12 } }
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ public:
     engine::Node* tAchive = nullptr;   // progress label
     std::vector<engine::Node*> gStar;  // five stars, one per claim made
     engine::Node* imgBar = nullptr;    // optional progress bar fill
+    engine::Node* gDone = nullptr;     // optional mark shown once all five are claimed
 
     // Refreshes the row from GLOBAL.
     void Init();

@@ -86,6 +86,7 @@ TEST_P(AchievementRow, ShowsProgressAgainstTheNextThresholdStarsAndTheMatchingBu
     const bool complete = c.level == 5;
     EXPECT_EQ(ClaimShown(c.ach), c.claimable);
     EXPECT_EQ(NotYetShown(c.ach), !complete && !c.claimable);
+    EXPECT_EQ(h->IsActive(Row(c.ach) + "/Done"), complete);
     EXPECT_EQ(AchiveObj::IsClaimable(static_cast<int>(c.ach)), c.claimable);
 }
 
