@@ -122,7 +122,7 @@ void AchiveObj::TouchGetJewel() {
     // (or a stale button) from paying twice.
     if (!IsClaimable(type)) return;
     GLOBAL::iJewel += JEWEL_REWARD;
-    GLOBAL::AchiveLv[static_cast<size_t>(type)] += 1;
+    GLOBAL::AchiveLv[static_cast<size_t>(type)] = LevelOf(type) + 1;
     Init();
     Calls::PlaySFX(SOUND::SFX_JEWEL);
     RefreshHud();

@@ -146,6 +146,30 @@ TEST_F(AchievementPopup, ThresholdsPassedAtOnceAreClaimedOneTapEachUntilComplete
     EXPECT_EQ(GLOBAL::AchiveLv[Idx(ACH::JOBLV)], 5);
 }
 
+TEST_F(AchievementPopup, DamagedNegativeLevelCountsAsNoClaimAndPaysTheFirstThresholdOnce) {
+    GLOBAL::AchiveData[Idx(ACH::HOMECNT)] = 1;
+    GLOBAL::AchiveLv[Idx(ACH::HOMECNT)] = -3;
+    Open(POPUP::POPUP_ACHIVEMENT);
+    EXPECT_EQ(Label(ACH::HOMECNT), "1 / 1");
+    ASSERT_TRUE(Press(POPUP::POPUP_ACHIVEMENT, "View0/Content/Row2/BtnGet"));
+    Obj(ACH::HOMECNT).TouchGetJewel();
+    EXPECT_EQ(GLOBAL::AchiveLv[Idx(ACH::HOMECNT)], 1);
+    EXPECT_EQ(GLOBAL::iJewel, 20);
+    EXPECT_EQ(Label(ACH::HOMECNT), "1 / 3");
+}
+
+TEST_F(AchievementPopup, ListScrollsToTheLastRowWhoseClaimCanThenBePressed) {
+    GLOBAL::AchiveData[Idx(ACH::TAPCNT)] = 150;
+    Open(POPUP::POPUP_ACHIVEMENT);
+    const std::string get = "View0/Content/Row12/BtnGet";
+    EXPECT_FALSE(Press(POPUP::POPUP_ACHIVEMENT, get)) << "below the view at first";
+    for (int i = 0; i < 4; ++i) h->Drag({0, -300}, {0, 150});
+    h->StepSeconds(1.0);
+    ASSERT_TRUE(Press(POPUP::POPUP_ACHIVEMENT, get));
+    EXPECT_EQ(GLOBAL::iJewel, 20);
+    EXPECT_EQ(Label(ACH::TAPCNT), "150 / 1a") << "letter units from the ninth achievement on";
+}
+
 TEST_F(AchievementPopup, CompletionWordFollowsTheGameLanguage) {
     const std::pair<std::string, std::string> table[] = {
         {"Korean", "모두 완료"},    {"Russian", "Завершенный"},
