@@ -221,7 +221,7 @@ Node* Engine::Clone(const Node& source, Node* parent) {
             auto nb = registry_.Create(b->className_);
             if (!nb) continue;
             nb->className_ = b->className_;
-            nb->spec_ = b->spec_;
+            nb->entry_ = b->entry_;
             nb->enabled_ = b->enabled_;
             nb->node_ = to.get();
             made.push_back(nb.get());
@@ -245,9 +245,9 @@ Node* Engine::Clone(const Node& source, Node* parent) {
                 for (auto& tr : st.tracks) tr.target = nullptr;
     }
     for (Behaviour* b : made) {
-        const nlohmann::json* spec = b->spec_.get();
-        Binder binder(*b->node_, *tree, spec ? SpecFields(*spec) : nullptr,
-                      spec ? SpecValues(*spec) : nullptr, "clone of " + source.Path(), b->className_);
+        const nlohmann::json* entry = b->entry_.get();
+        Binder binder(*b->node_, *tree, entry ? EntryFields(*entry) : nullptr,
+                      entry ? EntryValues(*entry) : nullptr, "clone of " + source.Path(), b->className_);
         b->Bind(binder);
     }
     return Adopt(std::move(tree), parent);

@@ -523,16 +523,16 @@ if __name__ == "__main__":
                     "drawn at the part's order + 5. Slots 34, 35: head items in the head box (see skeleton.json).",
            "jobs": []}
     for job in range(20):
-        spec = JOBS[job]
+        outfit = JOBS[job]
         pieces = []
         for slot in JOB_SLOTS[job]:
             f = "JobItem_%02d/%02d_%02d.svg" % (job + 1, slot, job + 1)
             if slot >= 34:
-                what, fn = spec[slot]
+                what, fn = outfit[slot]
                 head(fn).save(os.path.join(ROOT, f))
             else:
                 b, side = base_of(slot)
-                what, kw = spec[b]
+                what, kw = outfit[b]
                 garment(b, side == "R", **kw).save(os.path.join(ROOT, f))
             pieces.append({"slot": slot, "sprite": "JobItem/" + f, "piece": what})
         doc["jobs"].append({"job": job, "folder": "JobItem/JobItem_%02d" % (job + 1), "pieces": pieces})

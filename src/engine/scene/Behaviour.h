@@ -85,7 +85,7 @@ private:
     friend struct TemplateBuild;
     Node* node_ = nullptr;
     std::string className_;
-    std::shared_ptr<const nlohmann::json> spec_;  // the template entry it was made from (for Clone)
+    std::shared_ptr<const nlohmann::json> entry_;  // the template entry it was made from (for Clone)
     std::vector<std::pair<std::string, Handler>> handlers_;
     std::vector<int> gestureSubscriptions_;
     size_t slot_ = SIZE_MAX;        // index in the engine's behaviour list

@@ -8,12 +8,12 @@ namespace engine {
 
 using nlohmann::json;
 
-const json* SpecFields(const json& entry) {
+const json* EntryFields(const json& entry) {
     auto it = entry.find("fields");
     return it != entry.end() && it->is_object() ? &*it : nullptr;
 }
 
-const json* SpecValues(const json& entry) {
+const json* EntryValues(const json& entry) {
     auto it = entry.find("values");
     return it != entry.end() && it->is_object() ? &*it : nullptr;
 }

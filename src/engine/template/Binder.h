@@ -18,8 +18,8 @@
 namespace engine {
 
 // The "fields" and "values" objects of a template's behaviour entry, nullptr when absent.
-const nlohmann::json* SpecFields(const nlohmann::json& behaviourEntry);
-const nlohmann::json* SpecValues(const nlohmann::json& behaviourEntry);
+const nlohmann::json* EntryFields(const nlohmann::json& behaviourEntry);
+const nlohmann::json* EntryValues(const nlohmann::json& behaviourEntry);
 
 class Binder {
 public:

@@ -22,9 +22,9 @@ struct TemplateBuild {
         parent.children_.push_back(std::move(child));
     }
     static Behaviour* AddBehaviour(Node& n, std::unique_ptr<Behaviour> b, const std::string& cls,
-                                   std::shared_ptr<const nlohmann::json> spec, bool enabled) {
+                                   std::shared_ptr<const nlohmann::json> entry, bool enabled) {
         b->className_ = cls;
-        b->spec_ = std::move(spec);
+        b->entry_ = std::move(entry);
         b->enabled_ = enabled;
         b->node_ = &n;
         n.behaviours_.push_back(std::move(b));
@@ -467,7 +467,7 @@ std::unique_ptr<Node> BuildTree(TemplateLoader::Impl& impl, const Doc& doc, std:
     if (root && !ctx.Failed()) {
         for (auto& bind : ctx.binds) {
             const json& entry = *bind.entry;
-            Binder binder(*bind.behaviour->node(), *root, SpecFields(entry), SpecValues(entry), ctx.label,
+            Binder binder(*bind.behaviour->node(), *root, EntryFields(entry), EntryValues(entry), ctx.label,
                           bind.behaviour->className());
             bind.behaviour->Bind(binder);
             if (binder.Failed()) {
