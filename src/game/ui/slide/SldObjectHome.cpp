@@ -49,34 +49,19 @@ void SldObjectHome::SetUpgrade() {
 }
 
 void SldObjectHome::SetData() {
-    engine::Node* buy = At(gBtn, 0);
-    engine::Node* inUse = At(gBtn, 1);
-    engine::Node* use = At(gBtn, 2);
-    Show(buy, true);
-    Show(inUse, true);
-    Show(use, true);
-    SetText(tEnergy, Join("+ ", std::to_string(Buff(iType, iIdx)), " %"));
     const T_BigInteger& price = Price(iType, iIdx);
+    const bool owned = IsOwned();
+    const bool selected = owned && iIdx == Selection();
+    const bool canBuy = !owned && price <= GLOBAL::fMoney;
+    // Each button gets its final state once: toggling a node on and off again costs its lifecycle.
+    Show(At(gBtn, 0), canBuy);
+    Show(At(gBtn, 1), selected);
+    Show(At(gBtn, 2), owned && !selected);
+    if (canBuy) GLOBAL::bUpgrade[Idx(DEFINE::SLIDE::SLIDE_HOME)] = true;
+    SetText(tEnergy, Join("+ ", std::to_string(Buff(iType, iIdx)), " %"));
     const std::string priceText = Utils::formatNumberBI(price);
     SetText(At(tPrice, 0), priceText);
     SetText(At(tPrice, 1), priceText);
-    if (IsOwned()) {
-        if (iIdx == Selection()) {
-            Show(buy, false);
-            Show(use, false);
-        } else {
-            Show(buy, false);
-            Show(inUse, false);
-        }
-    } else if (price <= GLOBAL::fMoney) {
-        Show(inUse, false);
-        Show(use, false);
-        GLOBAL::bUpgrade[Idx(DEFINE::SLIDE::SLIDE_HOME)] = true;
-    } else {
-        Show(buy, false);
-        Show(inUse, false);
-        Show(use, false);
-    }
 }
 
 void SldObjectHome::TouchUpgrade() {
