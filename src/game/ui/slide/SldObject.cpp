@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/template/Binder.h"
 #include "game/ui/slide/BaseSlide.h"
+#include "game/ui/utils/Utils.h"
 
 namespace Prj::Slide {
 
@@ -76,6 +77,14 @@ void SldObject::SetContent(std::string_view name, std::string_view iconPath, std
         gValueIcon->sprite->path = std::string(valueIconPath);
     if (gIconBack && gIconBack->sprite && !iconBackPath.empty())
         gIconBack->sprite->path = std::string(iconBackPath);
+}
+
+const std::string& SldObject::Formatted(CachedText<T_BigInteger>& cache, const T_BigInteger& value) {
+    return cache.Get(value, [](const T_BigInteger& v) { return Quellin::util::Utils::formatNumberBI(v); });
+}
+
+const std::string& SldObject::LevelText(CachedText<int>& cache, int level) {
+    return cache.Get(level, [](int n) { return Join("lv. ", std::to_string(n)); });
 }
 
 void SldObject::SetText(engine::Node* label, std::string_view text) {

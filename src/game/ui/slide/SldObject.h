@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/bignum/T_BigInteger.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -53,6 +54,28 @@ public:
     void Awake() override;
 
 protected:
+    // A label text and the amount it was made from: every tap refreshes every row, and formatting a
+    // big number costs far more than comparing it, so the text is made again only when the amount moves.
+    template <class Key>
+    struct CachedText {
+        Key key{};
+        std::string text;
+        bool valid = false;
+        template <class Make>
+        const std::string& Get(const Key& k, Make make) {
+            if (!valid || !(key == k)) {
+                text = make(k);
+                key = k;
+                valid = true;
+            }
+            return text;
+        }
+    };
+    // The usual short form of an amount ("1.2A").
+    static const std::string& Formatted(CachedText<T_BigInteger>& cache, const T_BigInteger& value);
+    // "lv. " + level
+    static const std::string& LevelText(CachedText<int>& cache, int level);
+
     static void SetText(engine::Node* label, std::string_view text);
     static void Show(engine::Node* node, bool show);
     // prefix + text ("lv. " + level, "+" + gain)

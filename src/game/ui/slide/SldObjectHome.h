@@ -18,6 +18,9 @@ public:
     void Bind(engine::Binder& binder) override;
 
 private:
+    CachedText<int> buffText_;
+    CachedText<T_BigInteger> priceText_;
+
     bool IsOwned() const;
     int Selection() const;
 };

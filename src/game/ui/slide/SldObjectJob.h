@@ -18,6 +18,10 @@ public:
     void SetData() override;
 
     void Bind(engine::Binder& binder) override;
+
+private:
+    CachedText<int> earnText_;
+    CachedText<T_BigInteger> needText_;
 };
 
 }  // namespace Prj::Slide

@@ -56,10 +56,11 @@ void SldObjectMental::SetUpgrade() {
 
 void SldObjectMental::SetData() {
     const auto& stat = GLOBAL::MentalStat;
-    SetText(tLv, Join("lv. ", std::to_string(stat.iLevel)));
-    SetText(tEnergy, Utils::formatNumberBI(stat.fCurStat));
-    const std::string gain = Join("+", Utils::formatNumberBI(stat.fPlusStat));
-    const std::string price = Utils::formatNumberBI(stat.fLevelUpCost);
+    SetText(tLv, LevelText(levelText_, stat.iLevel));
+    SetText(tEnergy, Formatted(valueText_, stat.fCurStat));
+    const std::string& gain = gainText_.Get(
+        stat.fPlusStat, [](const T_BigInteger& v) { return Join("+", Utils::formatNumberBI(v)); });
+    const std::string& price = Formatted(priceText_, stat.fLevelUpCost);
     SetText(At(tBtnUp, 0), gain);
     SetText(At(tBtnEnergy, 0), price);
     if (bLevelUp) {

@@ -17,6 +17,12 @@ public:
     void SetData() override;
 
     void Bind(engine::Binder& binder) override;
+
+private:
+    CachedText<int> levelText_;
+    CachedText<T_BigInteger> valueText_;
+    CachedText<T_BigInteger> gainText_;
+    CachedText<T_BigInteger> priceText_;
 };
 
 }  // namespace Prj::Slide

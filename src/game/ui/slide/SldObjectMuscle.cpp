@@ -60,10 +60,11 @@ void SldObjectMuscle::SetUpgrade() {
 
 void SldObjectMuscle::SetData() {
     const auto& stat = Stat(muscleType);
-    SetText(tLv, Join("lv. ", std::to_string(stat.iLevel - 1)));
-    SetText(tEnergy, Utils::formatNumberBI(stat.fCurStat));
-    const std::string gain = Join("+", Utils::formatNumberBI(stat.fPlusStat));
-    const std::string price = Utils::formatNumberBI(stat.fLevelUpCost);
+    SetText(tLv, LevelText(levelText_, stat.iLevel - 1));
+    SetText(tEnergy, Formatted(valueText_, stat.fCurStat));
+    const std::string& gain = gainText_.Get(
+        stat.fPlusStat, [](const T_BigInteger& v) { return Join("+", Utils::formatNumberBI(v)); });
+    const std::string& price = Formatted(priceText_, stat.fLevelUpCost);
     SetText(At(tBtnUp, 0), gain);
     SetText(At(tBtnEnergy, 0), price);
     if (stat.bLevelUp) {

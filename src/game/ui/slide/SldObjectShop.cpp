@@ -24,7 +24,9 @@ void SldObjectShop::Bind(engine::Binder& b) {
 void SldObjectShop::SetData() {
     const bool energy = _type == static_cast<int>(DEFINE::SHOP::ENERGY);
     const T_BigInteger& rate = energy ? GLOBAL::WaitEnergy : GLOBAL::WaitMoney;
-    SetText(tEnergy, Utils::formatNumberBI(energy ? rate * ENERGY_MINUTES : rate * MONEY_SECONDS));
+    SetText(tEnergy, valueText_.Get(rate, [energy](const T_BigInteger& r) {
+        return Utils::formatNumberBI(energy ? r * ENERGY_MINUTES : r * MONEY_SECONDS);
+    }));
     // With no income the offer would take 100 jewels for nothing, so it is not offered then.
     const bool offer = rate > 0 && GLOBAL::iJewel >= JEWEL_PRICE;
     Show(gBtnAble, offer);

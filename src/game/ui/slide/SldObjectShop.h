@@ -17,6 +17,9 @@ public:
     void SetData() override;
 
     void Bind(engine::Binder& binder) override;
+
+private:
+    CachedText<T_BigInteger> valueText_;  // keyed by the income rate
 };
 
 }  // namespace Prj::Slide

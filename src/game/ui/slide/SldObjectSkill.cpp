@@ -52,22 +52,25 @@ void SldObjectSkill::SetData() {
     const auto s = static_cast<size_t>(skillType);
     const int level = GLOBAL::skills[s].iLevel;
     const int n = level < 2 ? 1 : std::min(level, DEFINE::SKILL_MAX);
-    SetText(tLv, Join("lv. ", std::to_string(n)));
+    SetText(tLv, LevelText(levelText_, n));
     // A locked row shows what its first level gives, so its value is never left blank before the unit.
     if (s < DEFINE::iSkillVal.size())
-        SetText(tEnergy, std::to_string(DEFINE::iSkillVal[s][static_cast<size_t>(n - 1)]));
+        SetText(tEnergy, valueText_.Get(DEFINE::iSkillVal[s][static_cast<size_t>(n - 1)],
+                                        [](int v) { return std::to_string(v); }));
     if (level >= DEFINE::SKILL_MAX) {
         Show(gBtnAble, true);
         return;
     }
     if (level != 0) {
-        const std::string price = Utils::formatNumberBI(DEFINE::SkillPrice[static_cast<size_t>(n - 1)]);
+        const std::string& price = priceText_.Get(n, [](int shown) {
+            return Utils::formatNumberBI(DEFINE::SkillPrice[static_cast<size_t>(shown - 1)]);
+        });
         SetText(At(tBtnUp, 0), price);
         if (engine::Node* levelUp = At(gBtns, 0); levelUp && levelUp->activeSelf())
             SetText(At(tBtnUp, 1), price);
     }
     if (engine::Node* locked = At(gBtns, 1); locked && locked->activeSelf())
-        SetText(At(tBtnUp, 2), Join("lv. ", std::to_string(DEFINE::iSkillUnlockLevel[s])));
+        SetText(At(tBtnUp, 2), LevelText(unlockText_, DEFINE::iSkillUnlockLevel[s]));
 }
 
 void SldObjectSkill::TouchUpgrade() {

@@ -16,6 +16,12 @@ public:
     void SetData() override;
 
     void Bind(engine::Binder& binder) override;
+
+private:
+    CachedText<int> levelText_;
+    CachedText<int> valueText_;   // keyed by the shown value
+    CachedText<int> priceText_;   // keyed by the shown level
+    CachedText<int> unlockText_;  // keyed by the unlock level
 };
 
 }  // namespace Prj::Slide
