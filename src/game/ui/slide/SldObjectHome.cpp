@@ -5,6 +5,7 @@
 #include "engine/template/Binder.h"
 #include "game/ui/slide/SlideLinks.h"
 #include "game/ui/slide/SlideMgr.h"
+#include "game/ui/utils/Utils.h"
 #include "services/sound/SOUND.h"
 
 namespace Prj::Slide {
@@ -13,6 +14,7 @@ using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
 using Quellin::Global::SOUND;
 using Quellin::Manager::DataMgr;
+using Quellin::util::Utils;
 
 namespace {
 const T_BigInteger& Price(int iType, int iIdx) {
@@ -56,9 +58,12 @@ void SldObjectHome::SetData() {
     Show(At(gBtn, 1), selected);
     Show(At(gBtn, 2), owned && !selected);
     if (canBuy) GLOBAL::bUpgrade[Idx(DEFINE::SLIDE::SLIDE_HOME)] = true;
-    SetText(tEnergy, buffText_.Get(Buff(iType, iIdx),
-                                   [](int buff) { return Join("+ ", std::to_string(buff), " %"); }));
-    const std::string& priceText = Formatted(priceText_, price);
+    // Value and price never change for a home: written once, not on every tap's refresh.
+    if (labelsType_ == iType && labelsIdx_ == iIdx) return;
+    labelsType_ = iType;
+    labelsIdx_ = iIdx;
+    SetText(tEnergy, Join("+ ", std::to_string(Buff(iType, iIdx)), " %"));
+    const std::string priceText = Utils::formatNumberBI(price);
     SetText(At(tPrice, 0), priceText);
     SetText(At(tPrice, 1), priceText);
 }

@@ -18,8 +18,9 @@ public:
     void Bind(engine::Binder& binder) override;
 
 private:
-    CachedText<int> buffText_;
-    CachedText<T_BigInteger> priceText_;
+    // The home the value and price labels were written for (both are fixed per home).
+    int labelsType_ = -1;
+    int labelsIdx_ = -1;
 
     bool IsOwned() const;
     int Selection() const;

@@ -28,10 +28,13 @@ void SldObjectJob::SetUpgrade() {
 
 void SldObjectJob::SetData() {
     const auto j = static_cast<size_t>(jobType);
-    SetText(tEnergy, earnText_.Get(DEFINE::iJobEarnMoney.at(j),
-                                   [](int earn) { return Utils::formatNumberBI(T_BigInteger(earn) * 60); }));
     const T_BigInteger& need = DEFINE::iJobNeedPoint.at(j);
-    SetText(tNeedPoint, needText_.Get(need, [](const T_BigInteger& v) { return v.ToString(); }));
+    // Earning and need never change for a job: written once, not on every tap's refresh.
+    if (labelsFor_ != jobType) {
+        labelsFor_ = jobType;
+        SetText(tEnergy, Utils::formatNumberBI(T_BigInteger(DEFINE::iJobEarnMoney.at(j)) * 60));
+        SetText(tNeedPoint, need.ToString());
+    }
     engine::Node* take = At(gBtns, 0);
     engine::Node* current = At(gBtns, 1);
     if (jobType == GLOBAL::MyJob) {

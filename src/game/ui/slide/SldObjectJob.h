@@ -20,8 +20,7 @@ public:
     void Bind(engine::Binder& binder) override;
 
 private:
-    CachedText<int> earnText_;
-    CachedText<T_BigInteger> needText_;
+    int labelsFor_ = -1;  // the job the earning and need labels were written for (both fixed per job)
 };
 
 }  // namespace Prj::Slide
