@@ -14,22 +14,8 @@ namespace {
 
 using ACH = DEFINE::ACHIVEMENT;
 
-class AchievementPopupLook : public PopupScene {
+class AchievementPopupLook : public PopupLookScene {
 protected:
-    AchievementPopupLook() {
-        const char* dir = std::getenv("HARNOK_SHOT_DIR");
-        out = dir && *dir ? dir : "render-test-output";
-        std::filesystem::create_directories(out);
-    }
-    void Shoot(const std::string& name) {
-        ASSERT_TRUE(r.IsReady());
-        r.Draw(h->engine().BuildDrawList(), h->engine().camera());
-        EXPECT_TRUE(r.SavePng((out / (name + ".png")).string()));
-    }
-    // Canvas coordinates (origin at the centre, y up) to the picture's pixels.
-    engine::Rgba8 At(float x, float y) const {
-        return r.PixelAt(static_cast<int>(375 + x), static_cast<int>(568 - y));
-    }
     // Centre height of the i-th row of a tab on screen.
     static float RowY(int i) { return 117.0f - 128.0f * static_cast<float>(i); }
     static void Set(ACH a, T_BigInteger counter, int level) {
@@ -37,8 +23,6 @@ protected:
         GLOBAL::AchiveLv[static_cast<size_t>(a)] = level;
     }
 
-    engine::OffscreenRenderer r;
-    std::filesystem::path out;
 };
 
 TEST_F(AchievementPopupLook, ClaimableRowsAreGreenOthersGreyAndStarsGold) {

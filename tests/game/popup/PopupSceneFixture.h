@@ -4,6 +4,7 @@
 // and stand-in clips for every sound of the table (so clip checks do not depend on the synthesiser).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/files/Assets.h"
 #include "engine/harness/SceneHarness.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "game/popup/PopupBehaviours.h"
 #include "game/popup/PopupMgr.h"
 #include "services/ads/AdsMgr.h"
@@ -100,6 +102,29 @@ protected:
     std::filesystem::path generated_;
     std::unique_ptr<engine::SceneHarness> h;
     std::unique_ptr<DataMgr> data;
+};
+
+// The popup scene drawn off-screen, for the look tests: pictures go to $HARNOK_SHOT_DIR, else
+// render-test-output/, and pixels are read back in canvas coordinates.
+class PopupLookScene : public PopupScene {
+protected:
+    PopupLookScene() {
+        const char* dir = std::getenv("HARNOK_SHOT_DIR");
+        out = dir && *dir ? dir : "render-test-output";
+        std::filesystem::create_directories(out);
+    }
+    void Shoot(const std::string& name) {
+        ASSERT_TRUE(r.IsReady());
+        r.Draw(h->engine().BuildDrawList(), h->engine().camera());
+        EXPECT_TRUE(r.SavePng((out / (name + ".png")).string()));
+    }
+    // Canvas coordinates (origin at the centre, y up) to the picture's pixels.
+    engine::Rgba8 At(float x, float y) const {
+        return r.PixelAt(static_cast<int>(375 + x), static_cast<int>(568 - y));
+    }
+
+    engine::OffscreenRenderer r;
+    std::filesystem::path out;
 };
 
 }  // namespace popup_test

@@ -12,22 +12,8 @@
 namespace popup_test {
 namespace {
 
-class UnlockPopupsLook : public PopupScene {
+class UnlockPopupsLook : public PopupLookScene {
 protected:
-    UnlockPopupsLook() {
-        const char* dir = std::getenv("HARNOK_SHOT_DIR");
-        out = dir && *dir ? dir : "render-test-output";
-        std::filesystem::create_directories(out);
-    }
-    void Shoot(const std::string& name) {
-        ASSERT_TRUE(r.IsReady());
-        r.Draw(h->engine().BuildDrawList(), h->engine().camera());
-        EXPECT_TRUE(r.SavePng((out / (name + ".png")).string()));
-    }
-    // Canvas coordinates (origin at the centre, y up) to the picture's pixels.
-    engine::Rgba8 At(float x, float y) const {
-        return r.PixelAt(static_cast<int>(375 + x), static_cast<int>(568 - y));
-    }
     // Pixels along a row of the canvas, from x0 to x1, that `match`.
     template <class Match>
     int CountOnRow(float y, float x0, float x1, Match match) const {
@@ -37,8 +23,6 @@ protected:
     }
     static bool IsCream(engine::Rgba8 p) { return p.r > 240 && p.g > 225 && p.b > 190; }
 
-    engine::OffscreenRenderer r;
-    std::filesystem::path out;
 };
 
 TEST_F(UnlockPopupsLook, JobPopupShowsThePictureNameAndSharePanel) {
