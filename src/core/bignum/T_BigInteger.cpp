@@ -218,45 +218,54 @@ const uint32_t* MagnitudeOrThrow(const T_BigInteger& bi, Words& scratch, int* le
     return scratch.data();
 }
 
-}  // namespace
-
-T_BigInteger operator/(const T_BigInteger& bi1, const T_BigInteger& bi2) {
+// The magnitudes of a division's operands, normalised; a negative operand is negated into scratch.
+struct DivisionOperands {
     Words s1;
     Words s2;
     int la = 0;
     int lb = 0;
-    const uint32_t* a = MagnitudeOrThrow(bi1, s1, &la);
-    const uint32_t* b = MagnitudeOrThrow(bi2, s2, &lb);
-    la = NormalisedLength(a, la);
-    lb = NormalisedLength(b, lb);
-    T_BigInteger quotient(T_BigInteger::Uninitialised::tag);
+    const uint32_t* a;
+    const uint32_t* b;
+
+    DivisionOperands(const T_BigInteger& bi1, const T_BigInteger& bi2)
+        : a(MagnitudeOrThrow(bi1, s1, &la)), b(MagnitudeOrThrow(bi2, s2, &lb)) {
+        la = NormalisedLength(a, la);
+        lb = NormalisedLength(b, lb);
+    }
+    DivisionOperands(const DivisionOperands&) = delete;
+    DivisionOperands& operator=(const DivisionOperands&) = delete;
+
     // No quotient for a zero divisor or a smaller dividend.
-    if ((lb == 1 && b[0] == 0) || bignum_words::CompareMagnitudes(a, la, b, lb) < 0) {
+    bool HasNoQuotient() const {
+        return (lb == 1 && b[0] == 0) || bignum_words::CompareMagnitudes(a, la, b, lb) < 0;
+    }
+};
+
+}  // namespace
+
+T_BigInteger operator/(const T_BigInteger& bi1, const T_BigInteger& bi2) {
+    const DivisionOperands op(bi1, bi2);
+    T_BigInteger quotient(T_BigInteger::Uninitialised::tag);
+    if (op.HasNoQuotient()) {
         quotient.SetZero();
         return quotient;
     }
     int remLen = 0;
-    quotient.dataLength = bignum_words::DivMagnitudes(quotient.data.data(), nullptr, &remLen, a, la, b, lb);
+    quotient.dataLength =
+        bignum_words::DivMagnitudes(quotient.data.data(), nullptr, &remLen, op.a, op.la, op.b, op.lb);
     if (bi1.IsNegative() != bi2.IsNegative())
         bignum_words::NegateInPlace(quotient.data.data(), &quotient.dataLength);
     return quotient;
 }
 
 T_BigInteger operator%(const T_BigInteger& bi1, const T_BigInteger& bi2) {
-    Words s1;
-    Words s2;
-    int la = 0;
-    int lb = 0;
-    const uint32_t* a = MagnitudeOrThrow(bi1, s1, &la);
-    const uint32_t* b = MagnitudeOrThrow(bi2, s2, &lb);
-    la = NormalisedLength(a, la);
-    lb = NormalisedLength(b, lb);
+    const DivisionOperands op(bi1, bi2);
     T_BigInteger remainder(T_BigInteger::Uninitialised::tag);
-    if ((lb == 1 && b[0] == 0) || bignum_words::CompareMagnitudes(a, la, b, lb) < 0) {
+    if (op.HasNoQuotient()) {
         remainder = bi1;
         return remainder;
     }
-    bignum_words::DivMagnitudes(nullptr, remainder.data.data(), &remainder.dataLength, a, la, b, lb);
+    bignum_words::DivMagnitudes(nullptr, remainder.data.data(), &remainder.dataLength, op.a, op.la, op.b, op.lb);
     if (bi1.IsNegative()) bignum_words::NegateInPlace(remainder.data.data(), &remainder.dataLength);
     return remainder;
 }
