@@ -164,8 +164,8 @@ TEST_F(LevelMgrTest, JobChoiceReplacesTheIncomeAndPacesInterstitials) {
 TEST_F(LevelMgrTest, SkillLevelsArePaidWithMoneyFromTheFirstToTheLastPrice) {
     auto& skill = GLOBAL::skills[Idx(DEFINE::SKILL::PROTEIN)];
     skill.iLevel = 1;  // unlocked by the mental level
-    T_BigInteger paid = 0;
-    for (int i = 0; i < DEFINE::SKILL_MAX - 1; ++i) paid += DEFINE::SkillPrice[static_cast<size_t>(i)];
+    // 100 + 500 + 5000 + 100000 + 10^6 + 10^9 + 10^12 + 10^14 + 10^15: the nine prices up to level 10.
+    const T_BigInteger paid("1101001001105600", 10);
     GLOBAL::fMoney = paid + 5;
     level.LevelUpSkill(Idx(DEFINE::SKILL::PROTEIN));
     EXPECT_EQ(skill.iLevel, 2);

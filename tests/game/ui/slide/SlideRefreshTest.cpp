@@ -90,8 +90,8 @@ TEST_P(SlideHomeRow, ShowsExactlyTheButtonsOfItsState) {
     EXPECT_EQ(s.Find(kHome1 + "/BtnBuy")->activeSelf(), c.buy);
     EXPECT_EQ(s.Find(kHome1 + "/InUse")->activeSelf(), c.inUse);
     EXPECT_EQ(s.Find(kHome1 + "/BtnUse")->activeSelf(), c.use);
-    EXPECT_EQ(s.Text(kHome1 + "/BtnBuy/Price"), Utils::formatNumberBI(DEFINE::iHomeNeedPoint[1]));
-    EXPECT_EQ(s.Text(kHome1 + "/Value"), Prefixed("+ ", std::to_string(DEFINE::iHomeBuffVar[1])) + " %");
+    EXPECT_EQ(s.Text(kHome1 + "/BtnBuy/Price"), "1.5a");
+    EXPECT_EQ(s.Text(kHome1 + "/Value"), Prefixed("+ ", "4") + " %");
 }
 
 INSTANTIATE_TEST_SUITE_P(States, SlideHomeRow, testing::ValuesIn(kHomeCases),

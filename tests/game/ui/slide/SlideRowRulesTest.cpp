@@ -144,7 +144,7 @@ TEST_F(SlideSkillRows, ProteinStaysLockedUntilMentalFifteenThenShowsLevelOne) {
     EXPECT_FALSE(s.Active(kProtein + "/Locked"));
     EXPECT_EQ(s.Text(kProtein + "/LvBg/Lv"), "lv. 1");
     EXPECT_EQ(s.Text(kProtein + "/Value"), "300");
-    EXPECT_EQ(s.Text(kProtein + "/BtnLevelUp/Price"), Utils::formatNumberBI(DEFINE::SkillPrice[0]));
+    EXPECT_EQ(s.Text(kProtein + "/BtnLevelUp/Price"), "100");
     EXPECT_TRUE(s.Active(kProtein + "/BtnLevelUp"));
     // Skill rows never light the mental arrow.
     EXPECT_FALSE(s.Active("BottomBar/BtnMental/Selected/UpIconSelected"));
@@ -154,12 +154,12 @@ TEST_F(SlideSkillRows, TheLastLevelShowsTheMaximumMarkAndNoFurtherPurchase) {
     s.Boot([] {
         MentalAt(3);
         GLOBAL::skills[0].iLevel = DEFINE::SKILL_MAX - 1;
-        GLOBAL::fMoney = DEFINE::SkillPrice[DEFINE::SKILL_MAX - 2] * 3;
+        GLOBAL::fMoney = T_BigInteger("3000000000000000", 10);  // three times the price of level 10
     });
     OpenMental();
     ASSERT_TRUE(s.h->Press(kMeditation + "/BtnLevelUp"));
     EXPECT_EQ(GLOBAL::skills[0].iLevel, DEFINE::SKILL_MAX);
-    EXPECT_EQ(GLOBAL::fMoney, DEFINE::SkillPrice[DEFINE::SKILL_MAX - 2] * 2);
+    EXPECT_EQ(GLOBAL::fMoney, T_BigInteger("2000000000000000", 10));
     EXPECT_TRUE(s.Active(kMeditation + "/Max"));
     EXPECT_FALSE(s.Active(kMeditation + "/BtnLevelUp"));
     EXPECT_EQ(s.Text(kMeditation + "/Value"), "840");

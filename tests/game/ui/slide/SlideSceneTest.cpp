@@ -69,11 +69,11 @@ TEST_F(SlideSceneTest, NewGameRowsShowTheStartingLabelsAndNoArrow) {
         EXPECT_EQ(s.Text(row + "/BtnOff/Up"), "+1") << row;
         EXPECT_EQ(s.Text(row + "/BtnOff/Price"), "60") << row;
     }
-    EXPECT_EQ(s.Text(kJob0 + "/Value"), Utils::formatNumberBI(T_BigInteger(DEFINE::iJobEarnMoney[0]) * 60));
-    EXPECT_EQ(s.Text(kJob1 + "/BtnOff/Need"), DEFINE::iJobNeedPoint[1].ToString());
-    EXPECT_EQ(s.Text(kJob0 + "/Name"), DEFINE::JOB_NAME_EN[0]);
-    EXPECT_EQ(s.Text(kHome1 + "/Value"), "+ " + std::to_string(DEFINE::iHomeBuffVar[1]) + " %");
-    EXPECT_EQ(s.Text(kHome1 + "/BtnOff/Price"), Utils::formatNumberBI(DEFINE::iHomeNeedPoint[1]));
+    EXPECT_EQ(s.Text(kJob0 + "/Value"), "120");  // 2 a second, shown per minute
+    EXPECT_EQ(s.Text(kJob1 + "/BtnOff/Need"), "50");
+    EXPECT_EQ(s.Text(kJob0 + "/Name"), "Muscle Nerd");
+    EXPECT_EQ(s.Text(kHome1 + "/Value"), "+ 4 %");
+    EXPECT_EQ(s.Text(kHome1 + "/BtnOff/Price"), "1.5a");
 
     // Nothing can be bought: every buy button hidden, the starting home in use, no arrow lit.
     for (const std::string& b : {kMental + "/BtnAble", kChest + "/BtnAble", kJob1 + "/BtnTake",
