@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "game/ui/utils/Utils.h"
 #include "harnok-sim/ScriptedPlayer.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -34,15 +35,7 @@ void ExpectTrainingWorks(ScriptedPlayer& p, const std::string& after) {
 
 class FirstPlay : public testing::Test {
 protected:
-    FirstPlay() {
-        std::string pattern = (fs::temp_directory_path() / "harnok-firstplay-XXXXXX").string();
-        root = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::temp_directory_path() / "harnok-firstplay";
-        keep = root / "save";
-    }
-    ~FirstPlay() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
+    FirstPlay() { keep = root / "save"; }
     // A new player through the intro into the game scene.
     static void Start(ScriptedPlayer& p) {
         ASSERT_TRUE(p.StepUntilScene("IntroScene", 1));
@@ -56,7 +49,8 @@ protected:
         return out;
     }
 
-    fs::path root, keep;
+    testsupport::TempDir tmp{"firstplay"};
+    fs::path root = tmp.path(), keep;
 };
 
 TEST_F(FirstPlay, TwentyMinutesOfPlayTakeJobsBuyAHomeAndLeaveEveryPanelAndPopupUsable) {

@@ -7,17 +7,11 @@
 #include "engine/files/DataDir.h"
 #include "engine/files/Files.h"
 #include "engine/files/Preferences.h"
+#include "support/TempDir.h"
 
 namespace {
 
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "harnok-files-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-};
+using testsupport::TempDir;
 
 // Sets an environment variable for the life of the object.
 struct EnvVar {
@@ -55,7 +49,7 @@ TEST(DataDir, ResolvesFromTheEnvironmentInOrder) {
 
 TEST(Files, WriteReplacesWholeFilesAndCreatesFolders) {
     TempDir dir;
-    auto file = dir.path / "sub" / "AppEventRestore.json";
+    auto file = dir.path() / "sub" / "AppEventRestore.json";
     EXPECT_FALSE(engine::Files::ReadText(file).has_value());
     ASSERT_TRUE(engine::Files::WriteText(file, "first, longer text"));
     ASSERT_TRUE(engine::Files::WriteText(file, "second"));
@@ -65,7 +59,7 @@ TEST(Files, WriteReplacesWholeFilesAndCreatesFolders) {
 
 TEST(Preferences, IntegersSurviveAReopen) {
     TempDir dir;
-    auto file = dir.path / "prefs.json";
+    auto file = dir.path() / "prefs.json";
     {
         engine::Preferences p(file);
         EXPECT_FALSE(p.HasKey("ATTRequestCount"));
@@ -81,25 +75,25 @@ TEST(Preferences, IntegersSurviveAReopen) {
 
 TEST(Preferences, UnreadableFileIsKeptAsideAndReadAsEmpty) {
     TempDir dir;
-    auto file = dir.path / "prefs.json";
+    auto file = dir.path() / "prefs.json";
     ASSERT_TRUE(engine::Files::WriteText(file, "{ broken"));
     core::LogCapture log;
     engine::Preferences p(file);
     EXPECT_FALSE(p.HasKey("ATTRequestCount"));
     EXPECT_EQ(log.Count("prefs.json"), 1u);
-    EXPECT_EQ(engine::Files::ReadText(dir.path / "prefs.json.bad"), "{ broken");
+    EXPECT_EQ(engine::Files::ReadText(dir.path() / "prefs.json.bad"), "{ broken");
     p.SetInt("ATTRequestCount", 1);
     EXPECT_EQ(engine::Preferences(file).GetInt("ATTRequestCount"), 1);
 }
 
 TEST(Preferences, DefaultFollowsTheDataDirectory) {
     TempDir a, b;
-    engine::DataDir::Set(a.path);
+    engine::DataDir::Set(a.path());
     engine::Preferences::Default().SetInt("K", 1);
-    engine::DataDir::Set(b.path);
+    engine::DataDir::Set(b.path());
     EXPECT_FALSE(engine::Preferences::Default().HasKey("K"));
     engine::DataDir::Set({});
-    EXPECT_EQ(engine::Preferences(a.path / "prefs.json").GetInt("K"), 1);
+    EXPECT_EQ(engine::Preferences(a.path() / "prefs.json").GetInt("K"), 1);
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 
 #include "core/log/Log.h"
 #include "engine/files/SettingsSection.h"
+#include "support/TempDir.h"
 
 namespace {
 
 std::filesystem::path WriteSettings(const char* text) {
-    auto file = std::filesystem::temp_directory_path() / "harnok-settings-test.json";
+    static const testsupport::TempDir dir("settings");  // one per test process, gone at its exit
+    auto file = dir / "settings.json";
     std::ofstream(file) << text;
     return file;
 }
@@ -24,9 +26,9 @@ TEST(SettingsSection, EnvironmentOverridesTheFileAndMissingValuesAreEmpty) {
     setenv("HARNOK_TEST_RATE", "https://override.test/b", 1);
     EXPECT_EQ(store.Get("rateAnd", "HARNOK_TEST_RATE"), "https://override.test/b");
     setenv("HARNOK_TEST_RATE", "", 1);
-    EXPECT_EQ(store.Get("rateAnd", "HARNOK_TEST_RATE"), "https://example.test/a") << "an empty variable is unset";
+    EXPECT_EQ(store.Get("rateAnd", "HARNOK_TEST_RATE"), "https://example.test/a")
+        << "an empty variable is unset";
     unsetenv("HARNOK_TEST_RATE");
-    std::filesystem::remove(file);
 }
 
 TEST(SettingsSection, MissingFileOrSectionLogsOneLineNamingTheReader) {
@@ -38,7 +40,6 @@ TEST(SettingsSection, MissingFileOrSectionLogsOneLineNamingTheReader) {
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_NE(log.Lines()[0].text.find("ad settings: cannot read"), std::string::npos);
     EXPECT_NE(log.Lines()[1].text.find("no \"ads\" object"), std::string::npos);
-    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/files/Assets.h"
 #include "engine/template/BehaviourRegistry.h"
 #include "engine/template/Binder.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -215,7 +216,8 @@ TEST_F(Templates, CloneRebindsTemplateBehavioursInsideTheCopy) {
 }
 
 TEST(TemplateFiles, LoadsByResourcePathFromTheAssetRoot) {
-    auto root = std::filesystem::temp_directory_path() / "harnok-template-test";
+    const testsupport::TempDir tmp("template");
+    const std::filesystem::path& root = tmp.path();
     std::filesystem::create_directories(root / "Prefabs" / "BG");
     std::ofstream(root / "Prefabs" / "BG" / "Background_05.json")
         << R"({"name": "Background_05", "layer": "world"})";
@@ -230,7 +232,6 @@ TEST(TemplateFiles, LoadsByResourcePathFromTheAssetRoot) {
         EXPECT_TRUE(log.Contains((root / "Prefabs/BG/Background_99.json").string()));
     }
     engine::Assets::SetRoots({}, {});
-    std::filesystem::remove_all(root);
 }
 
 // Update dispatch skips classes that keep the empty base methods; every class that has its own (or

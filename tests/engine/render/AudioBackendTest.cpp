@@ -13,6 +13,7 @@
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/files/Assets.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -94,7 +95,7 @@ TEST(AudioPaths, ClipNamesAndResourcePaths) {
 
 TEST(AudioPaths, SoundFilesAreRegularFilesUnderTheCurrentRoots) {
     namespace fs = std::filesystem;
-    const fs::path base = fs::temp_directory_path() / ("harnok-soundfiles-" + std::to_string(::getpid()));
+    const testsupport::TempDir base("soundfiles");
     const fs::path a = base / "a", b = base / "b";
     fs::create_directories(a / "Sound/SFX");
     fs::create_directories(b / "Sound/SFX/Coin.wav");  // a folder of that name is no clip
@@ -111,7 +112,6 @@ TEST(AudioPaths, SoundFilesAreRegularFilesUnderTheCurrentRoots) {
     EXPECT_EQ(ResolveSoundFile("Sound/SFX/Coin"), "");
     EXPECT_EQ(ResolveSoundFile("Sound/SFX/Jewel"), (b / "Sound/SFX/Jewel.wav").string());
     Assets::SetRoots({}, {});
-    fs::remove_all(base);
 }
 
 TEST(AudioBackendInstall, NullBackendAnswersUntilOneIsInstalled) {
@@ -130,8 +130,7 @@ std::string WriteWav(const std::string& name, int ms) {
     const int rate = 22050, samples = rate * ms / 1000;
     std::vector<int16_t> pcm(static_cast<size_t>(samples));
     for (int i = 0; i < samples; ++i) pcm[static_cast<size_t>(i)] = (i / 25) % 2 ? 8000 : -8000;
-    const auto dir = std::filesystem::temp_directory_path() / "harnok-audio-test";
-    std::filesystem::create_directories(dir);
+    static const testsupport::TempDir dir("audio");  // one per test process, gone at its exit
     const std::string path = (dir / name).string();
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };

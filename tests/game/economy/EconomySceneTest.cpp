@@ -23,6 +23,7 @@
 #include "game/ui/UiMgr.h"
 #include "services/sound/SOUND.h"
 #include "services/sound/SoundMgr.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -77,11 +78,7 @@ const engine::Vec2 kTrainingPoint{0, 0};  // over nothing that takes input
 
 class EconomyScene : public testing::Test {
 protected:
-    EconomyScene() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "harnok-economy-XXXXXX").string();
-        dir = mkdtemp(pattern.data()) ? pattern : "/tmp/harnok-economy";
-        std::filesystem::create_directories(dir);
-    }
+    EconomyScene() { std::filesystem::create_directories(dir); }
     ~EconomyScene() override {
         Close();
         GLOBAL::ResetForTests();
@@ -152,7 +149,8 @@ protected:
     void ForgetClips() { clipsSeen = h->PlayedClips().size(); }
     POPUP Shown() const { return PopupMgr::Inst ? PopupMgr::Inst->curIdx : POPUP::NONE; }
 
-    std::filesystem::path dir;
+    testsupport::TempDir tmp{"economy"};
+    std::filesystem::path dir = tmp.path();
     size_t clipsSeen = 0;
     std::unique_ptr<DataMgr> data;
     std::unique_ptr<engine::SceneHarness> h;

@@ -17,6 +17,7 @@
 #include "game/economy/GameMgr.h"
 #include "game/popup/PopupMgr.h"
 #include "game/ui/slide/SldObjectMental.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -29,8 +30,6 @@ const engine::Vec2 kTrainingPoint{0, 60};  // over the character
 class GameSceneEconomy : public testing::Test {
 protected:
     GameSceneEconomy() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "harnok-gamescene-XXXXXX").string();
-        dir = mkdtemp(pattern.data()) ? pattern : "/tmp/harnok-gamescene";
         GLOBAL::ResetForTests();
         engine::HarnessOptions o;
         o.scene = "GameScene";
@@ -74,7 +73,8 @@ protected:
         return h->engine().SceneRoot().GetBehaviourInChildren<Prj::Slide::SldObjectMental>();
     }
 
-    std::filesystem::path dir;
+    testsupport::TempDir tmp{"gamescene"};
+    std::filesystem::path dir = tmp.path();
     std::unique_ptr<DataMgr> data;
     std::unique_ptr<engine::SceneHarness> h;
 };

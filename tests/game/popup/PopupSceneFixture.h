@@ -21,6 +21,7 @@
 #include "services/ads/AdsMgr.h"
 #include "services/sound/SOUND.h"
 #include "services/sound/SoundMgr.h"
+#include "support/TempDir.h"
 
 namespace popup_test {
 
@@ -47,8 +48,7 @@ inline void SetupGameLikeScene(engine::Engine& e) {
 class PopupScene : public testing::Test {
 protected:
     explicit PopupScene(core::DateTime start = core::DateTime::FromCivil(2024, 3, 15, 12, 0, 0)) {
-        generated_ = std::filesystem::temp_directory_path() /
-                     ("harnok-popup-sounds-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        generated_ = tmp_.path();
         for (auto clip : SOUND::MusicClipNames()) Touch("Sound/BGM/", clip);
         for (auto clip : SOUND::EffectClipNames())
             if (!clip.empty()) Touch("Sound/SFX/", clip);
@@ -66,7 +66,6 @@ protected:
         data.reset();
         h.reset();
         engine::Assets::SetRoots({}, {});
-        std::filesystem::remove_all(generated_);
         GLOBAL::ResetForTests();
     }
     void Touch(const std::string& folder, std::string_view clip) {
@@ -99,6 +98,7 @@ protected:
     bool Press(POPUP id, const std::string& button) { return h->Press(Path(id) + "/" + button); }
     std::vector<std::string> Effects() const { return h->audio().PlayedClips(engine::AudioChannel::Effects); }
 
+    testsupport::TempDir tmp_{"popup-sounds"};
     std::filesystem::path generated_;
     std::unique_ptr<engine::SceneHarness> h;
     std::unique_ptr<DataMgr> data;

@@ -21,6 +21,7 @@
 #include "services/ads/MockUpAdvertisementService.h"
 #include "services/sound/SOUND.h"
 #include "services/sound/SoundMgr.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -182,12 +183,12 @@ TEST(AdsSettings, MissingFileIsLoggedAndLeavesEveryValueEmpty) {
 }
 
 TEST(AdsSettings, EnvironmentOverridesTheFile) {
-    const auto file = std::filesystem::temp_directory_path() / "harnok-ads-settings.json";
+    const testsupport::TempDir tmp("ads-settings");
+    const auto file = tmp / "settings.json";
     std::ofstream(file) << R"({"ads": {"rewardAdId": "00000000000000aa", "bannerAdId": "00000000000000bb"}})";
     setenv("HARNOK_AD_REWARD_ID", "ffffffffffffffff", 1);
     const AdsSettings s = AdsSettings::LoadFrom(file);
     unsetenv("HARNOK_AD_REWARD_ID");
-    std::filesystem::remove(file);
     EXPECT_EQ(s.RewardAdId, "ffffffffffffffff");
     EXPECT_EQ(s.BannerAdId, "00000000000000bb");
 }

@@ -14,6 +14,7 @@
 #include "engine/harness/SceneHarness.h"
 #include "services/sound/SOUND.h"
 #include "services/sound/SoundMgr.h"
+#include "support/TempDir.h"
 
 namespace sound_test {
 
@@ -24,8 +25,7 @@ using Quellin::Manager::SoundMgr;
 class SoundScene : public testing::Test {
 protected:
     SoundScene() {
-        generated_ = std::filesystem::temp_directory_path() /
-                     ("harnok-sound-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        generated_ = tmp_.path();
         for (const char* clip : {SOUND::BGM_GAME, SOUND::BGM_GAME_FEVER}) Touch("Sound/BGM/", clip);
         for (const char* clip : {SOUND::SFX_BTN0, SOUND::SFX_JEWEL, SOUND::SFX_COIN})
             Touch("Sound/SFX/", clip);
@@ -45,7 +45,6 @@ protected:
     ~SoundScene() override {
         h.reset();
         engine::Assets::SetRoots({}, {});
-        std::filesystem::remove_all(generated_);
         GLOBAL::ResetForTests();
     }
     void Touch(const std::string& folder, const std::string& clip) {
@@ -60,6 +59,7 @@ protected:
     std::vector<std::string> Effects() const { return h->audio().PlayedClips(engine::AudioChannel::Effects); }
     std::vector<std::string> Music() const { return h->audio().PlayedClips(engine::AudioChannel::Music); }
 
+    testsupport::TempDir tmp_{"sound"};
     std::filesystem::path generated_;
     std::unique_ptr<engine::SceneHarness> h;
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "services/sound/SOUND.h"
+#include "support/TempDir.h"
 
 namespace sfxsynth {
 namespace {
@@ -58,8 +59,8 @@ TEST(SynthTool, RecipesMustMatchTheSoundTableExactly) {
 }
 
 TEST(SynthTool, RunWritesEveryClipUnderItsFolderAndRefusesIncompleteRecipes) {
-    const auto root = std::filesystem::temp_directory_path() / "sfxsynth_run_test";
-    std::filesystem::remove_all(root);
+    const testsupport::TempDir tmp("synth");
+    const auto root = tmp / "clips";
     RecipeBook book = RealRecipes();
     std::string error;
     ASSERT_TRUE(SynthTool::Run(book, root, error)) << error;

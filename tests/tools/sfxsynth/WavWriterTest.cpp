@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include "support/TempDir.h"
 
 namespace sfxsynth {
 namespace {
@@ -83,8 +84,7 @@ TEST(WavWriter, SamplesAreRoundedToSixteenBitsAndClippedAtFullScale) {
 }
 
 TEST(WavWriter, WriteStoresTheEncodedBytesAndReportsAnUnwritablePath) {
-    const auto dir = std::filesystem::temp_directory_path() / "sfxsynth_wav_test";
-    std::filesystem::create_directories(dir);
+    const testsupport::TempDir dir("wav");
     const std::vector<float> samples = {0.1f, -0.2f, 0.3f};
     std::string error;
     ASSERT_TRUE(WavWriter::Write(dir / "a.wav", samples, 44100, 1, error)) << error;
@@ -95,7 +95,6 @@ TEST(WavWriter, WriteStoresTheEncodedBytesAndReportsAnUnwritablePath) {
 
     EXPECT_FALSE(WavWriter::Write(dir / "missing" / "b.wav", samples, 44100, 1, error));
     EXPECT_NE(error.find("b.wav"), std::string::npos) << error;
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "game/GameBehaviours.h"
 #include "game/ui/scene/SceneBehaviours.h"
 #include "game/ui/scene/SceneMgr.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -115,8 +116,8 @@ TEST_F(SceneFlowTest, FreshDataDirectoryLoadsThenPlaysTheIntroThenOpensTheGameSc
 }
 
 TEST_F(SceneFlowTest, SecondLaunchAfterAFullSaveGoesStraightToTheGameSceneWithTheSavedState) {
-    const fs::path kept = fs::temp_directory_path() / ("harnok-flow-" + std::to_string(::getpid()));
-    fs::remove_all(kept);
+    const testsupport::TempDir keptDir("flow");
+    const fs::path kept = keptDir / "save";
     {
         Launch first;
         first.h->StepSeconds(6);
@@ -142,8 +143,8 @@ TEST_F(SceneFlowTest, SecondLaunchAfterAFullSaveGoesStraightToTheGameSceneWithTh
 // The first start's own full save already marks the game as started: leaving during the intro does not
 // bring the intro back.
 TEST_F(SceneFlowTest, LeavingDuringTheIntroStillSkipsItOnTheNextLaunch) {
-    const fs::path kept = fs::temp_directory_path() / ("harnok-intro-" + std::to_string(::getpid()));
-    fs::remove_all(kept);
+    const testsupport::TempDir keptDir("intro");
+    const fs::path kept = keptDir / "save";
     {
         Launch first;
         first.h->StepSeconds(1);

@@ -14,6 +14,7 @@
 #include "game/economy/GameMgr.h"
 #include "game/popup/PopupMgr.h"
 #include "game/ui/slide/SlideMgr.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -26,10 +27,7 @@ const std::string kChestRow =
 
 class SlideGameScene : public testing::Test {
 protected:
-    SlideGameScene() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "harnok-slidegame-XXXXXX").string();
-        dir = mkdtemp(pattern.data()) ? pattern : "/tmp/harnok-slidegame";
-    }
+    SlideGameScene() {}
     ~SlideGameScene() override {
         Close();
         GLOBAL::ResetForTests();
@@ -61,7 +59,8 @@ protected:
         return h->IsActive(std::string("Canvas/BottomBar/") + button + "/NoneSelected/UpIcon");
     }
 
-    std::filesystem::path dir;
+    testsupport::TempDir tmp{"slidegame"};
+    std::filesystem::path dir = tmp.path();
     std::unique_ptr<Quellin::Manager::DataMgr> data;
     std::unique_ptr<engine::SceneHarness> h;
 };

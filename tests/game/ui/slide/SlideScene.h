@@ -19,6 +19,7 @@
 #include "game/ui/slide/SlideBehaviours.h"
 #include "game/ui/slide/SlideMgr.h"
 #include "services/sound/SoundMgr.h"
+#include "support/TempDir.h"
 
 namespace slidetest {
 
@@ -64,11 +65,7 @@ inline std::string RowPath(const std::string& slide, const std::string& row,
 
 class SlideScene {
 public:
-    SlideScene() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "harnok-slides-XXXXXX").string();
-        dir = mkdtemp(pattern.data()) ? pattern : "/tmp/harnok-slides";
-        std::filesystem::create_directories(dir);
-    }
+    SlideScene() { std::filesystem::create_directories(dir); }
     ~SlideScene() {
         Close();
         Quellin::Global::GLOBAL::ResetForTests();
@@ -117,7 +114,8 @@ public:
     }
     float ContainerY() const { return Find("SlideMgr/SlidePanel/Container")->localPosition.y; }
 
-    std::filesystem::path dir;
+    testsupport::TempDir tmp{"slides"};
+    std::filesystem::path dir = tmp.path();
     std::unique_ptr<Quellin::Manager::DataMgr> data;
     std::unique_ptr<engine::SceneHarness> h;
 };
