@@ -64,6 +64,12 @@ void SaveCheckpointer::RunOne() {
         }
         sqlite3_busy_timeout(db_, 1000);
     }
+    // A connection that has never read does not know the journal yet and its checkpoint does nothing
+    // (reporting success): read first.
+    if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::Warn(std::string("save: checkpoint cannot read ") + path_ + ": " + sqlite3_errmsg(db_));
+        return;
+    }
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     // A busy journal is checkpointed by the next request; anything else is worth a line.
     if (rc != SQLITE_OK && rc != SQLITE_BUSY)

@@ -90,6 +90,10 @@ void SaveStore::Open() {
         // would fsync inside whichever commit crossed the threshold, on the frame path.
         Exec("PRAGMA synchronous=NORMAL");
         Exec("PRAGMA wal_autocheckpoint=0");
+        // After a checkpoint that reached its end the journal starts over from its beginning; one that
+        // grew past this (a long stall of the worker) is cut back to it then.
+        Exec("PRAGMA journal_size_limit=1048576");
+        if (!IsInMemory()) sqlite3_wal_hook(db_, &SaveStore::OnWalCommit, this);
         Exec(
             "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
             " WITHOUT ROWID");
@@ -472,6 +476,19 @@ void SaveStore::Checkpoint(CheckpointMode mode) {
         mode == CheckpointMode::Truncate ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE, nullptr,
         nullptr);
     if (rc != SQLITE_OK) throw SaveError(std::string("checkpoint failed: ") + sqlite3_errmsg(db_));
+}
+
+int SaveStore::OnWalCommit(void* self, sqlite3* db, const char* /*name*/, int frames) {
+    auto* store = static_cast<SaveStore*>(self);
+    store->walFrames_ = frames;
+    if (frames >= kHardJournalFrames) {
+        // The worker has fallen behind (or headless play runs faster than real time): pay the fsync
+        // here rather than let the journal grow without bound.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (frames >= kSoftJournalFrames) {
+        store->RequestCheckpoint();
+    }
+    return SQLITE_OK;
 }
 
 void SaveStore::RequestCheckpoint() {

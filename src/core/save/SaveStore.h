@@ -117,6 +117,13 @@ public:
     void RequestCheckpoint();
     // Waits until every requested checkpoint has run (tests, shutdown).
     void WaitForCheckpoints();
+    // Frames in the journal after the last commit. Past kSoftJournalFrames a commit hands a checkpoint
+    // to the worker by itself; past kHardJournalFrames it checkpoints on the calling thread, so the
+    // journal file stays below about 2.7 MB (a frame is a 4 KiB page and a 24-byte header) whatever the
+    // pace of the saves.
+    int JournalFrames() const { return walFrames_; }
+    static constexpr int kSoftJournalFrames = 256;
+    static constexpr int kHardJournalFrames = 640;
 
 private:
     struct StatementDeleter {
@@ -141,6 +148,8 @@ private:
     std::string_view FoundBytes(std::string_view key) const;
     [[noreturn]] void Missing(std::string_view key) const;
 
+    static int OnWalCommit(void* self, sqlite3* db, const char* name, int frames);
+
     void BeginNested();
     void CommitNested();
     void AbandonNested() noexcept;
@@ -151,6 +160,7 @@ private:
     Statement select_, exists_, upsert_, begin_, commit_, rollback_;
     int depth_ = 0;
     bool poisoned_ = false;
+    int walFrames_ = 0;
     std::unique_ptr<SaveCheckpointer> checkpointer_;
 };
 
