@@ -483,8 +483,10 @@ int SaveStore::OnWalCommit(void* self, sqlite3* db, const char* /*name*/, int fr
     store->walFrames_ = frames;
     if (frames >= kHardJournalFrames) {
         // The worker has fallen behind (or headless play runs faster than real time): pay the fsync
-        // here rather than let the journal grow without bound.
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        // here rather than let the journal grow without bound. Two checkpoints cannot run at once, so
+        // the worker's goes first; a restarting one then makes the next commit start the journal over.
+        if (store->checkpointer_) store->checkpointer_->WaitIdle();
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
     } else if (frames >= kSoftJournalFrames) {
         store->RequestCheckpoint();
     }
