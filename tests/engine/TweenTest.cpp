@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, TweenEnds,
     testing::Values(EndCase{"MoveLocalY", [](auto& sys, auto* n) { return sys.MoveLocalY(n, 1.75f, 0.2f); },
                             [](const engine::Node& n) { return n.localPosition.y; }, 1.75f},
+                    EndCase{"MoveLocalX", [](auto& sys, auto* n) { return sys.MoveLocalX(n, 550, 0.2f); },
+                            [](const engine::Node& n) { return n.localPosition.x; }, 550.0f},
                     EndCase{"MoveLocalXKeepsY",
                             [](auto& sys, auto* n) { return sys.MoveLocalX(n, 550, 0.2f); },
                             [](const engine::Node& n) { return n.localPosition.y; }, 6.0f},
@@ -56,6 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 return sys.MoveLocal(n, {1, 2, 3}, 0.2f);
                             },
                             [](const engine::Node& n) { return n.localPosition.z; }, 3.0f},
+                    EndCase{"MoveLocalArrivesOnEveryAxis",
+                            [](auto& sys, auto* n) {
+                                return sys.MoveLocal(n, {1, 2, 3}, 0.2f);
+                            },
+                            [](const engine::Node& n) {
+                                return n.localPosition.x * 100 + n.localPosition.y * 10 + n.localPosition.z;
+                            },
+                            123.0f},
                     EndCase{"Scale", [](auto& sys, auto* n) { return sys.Scale(n, 1.5f, 0.2f); },
                             [](const engine::Node& n) { return n.localScale.x; }, 1.5f},
                     EndCase{"FadeText", [](auto& sys, auto* n) { return sys.FadeText(n, 0, 0.2f); },

@@ -3,6 +3,8 @@
 // bottom bar and the rows' buttons are pressed the way the player presses them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -133,14 +135,50 @@ TEST_F(GameSceneEconomy, DroneCrossesTheSkyAndOpensTheAdvertPopupWhenPressed) {
     EXPECT_EQ(Prj::Popup::PopupMgr::Inst->curIdx, DEFINE::POPUP::POPUP_AD);
 }
 
+// The floating amounts on screen: active copies under the labels' parent showing a text.
+std::vector<engine::Node*> FloatingLabels(const engine::Node& parent, std::string_view text) {
+    std::vector<engine::Node*> out;
+    for (const auto& child : parent.children()) {
+        if (!child->activeSelf()) continue;
+        std::vector<engine::Node*> stack{child.get()};
+        while (!stack.empty()) {
+            engine::Node* n = stack.back();
+            stack.pop_back();
+            if (n->text && n->text->value == text) {
+                out.push_back(child.get());
+                break;
+            }
+            for (const auto& c : n->children()) stack.push_back(c.get());
+        }
+    }
+    return out;
+}
+
 TEST_F(GameSceneEconomy, TapsFloatTheirAmountsUpFromTheCharacter) {
     GLOBAL::TouchEnergy = 1234;
-    for (int i = 0; i < 6; ++i) {
+    const engine::Node* parent = Deep("TouchTextParent");
+    ASSERT_NE(parent, nullptr);
+    ASSERT_TRUE(FloatingLabels(*parent, "1.2a").empty());
+
+    h->Tap(kTrainingPoint);
+    const std::vector<engine::Node*> first = FloatingLabels(*parent, "1.2a");
+    ASSERT_EQ(first.size(), 1u) << "one tap floats one amount";
+    const engine::Ref<engine::Node> label(first[0]);
+    const float startY = label->localPosition.y;
+    h->StepSeconds(0.3);
+    ASSERT_NE(label.Get(), nullptr);
+    EXPECT_GT(label->localPosition.y, startY + 20) << "the amount rises";
+
+    for (int i = 1; i < 6; ++i) {
         h->Tap({static_cast<float>(i * 10 - 25), 60});
         h->StepSeconds(0.12);
     }
     Shoot("economy_taps.png");
     EXPECT_EQ(GLOBAL::fEnergy, 6 * 1234);
+    EXPECT_GE(FloatingLabels(*parent, "1.2a").size(), 5u) << "a burst of taps shows a burst of amounts";
+    h->StepSeconds(1.5);
+    EXPECT_EQ(label.Get(), nullptr) << "an amount is gone once it has risen";
+    EXPECT_TRUE(FloatingLabels(*parent, "1.2a").empty());
 }
 
 }  // namespace

@@ -125,15 +125,27 @@ TEST(UiMgrTalk, TheLineIsDrawnAtStartAndEveryTenSecondsFromTheLanguagesTable) {
     Utils::SetSeedSource({});
 }
 
+// Compared by their lines, not by where the tables live, so a copied table still counts as the same.
+template <typename Table>
+std::vector<std::string_view> Lines(const Table& table) {
+    return {table.begin(), table.end()};
+}
+
 TEST(UiMgrTalk, EachLanguageNameHasItsTablesAndAnyOtherNameIsEnglish) {
-    EXPECT_EQ(UiMgr::TalkLines("Korean", false).size(), 16u);
-    EXPECT_EQ(UiMgr::TalkLines("Korean", true).data(), DEFINE::TALK_TEXT_FEVER.data());
-    EXPECT_EQ(UiMgr::TalkLines("Russian", false).data(), DEFINE::TALK_TEXT_RU.data());
-    EXPECT_EQ(UiMgr::TalkLines("Japanese", true).data(), DEFINE::TALK_TEXT_FEVER_JP.data());
-    EXPECT_EQ(UiMgr::TalkLines("German", false).data(), DEFINE::TALK_TEXT_DE.data());
-    EXPECT_EQ(UiMgr::TalkLines("English", false).data(), DEFINE::TALK_TEXT_EN.data());
-    EXPECT_EQ(UiMgr::TalkLines("French", true).data(), DEFINE::TALK_TEXT_FEVER_EN.data());
-    EXPECT_EQ(UiMgr::TalkLines("", false).size(), 17u);
+    const auto talk = [](const char* locale, bool fever) { return Lines(UiMgr::TalkLines(locale, fever)); };
+    EXPECT_EQ(talk("Korean", false), Lines(DEFINE::TALK_TEXT));
+    EXPECT_EQ(talk("Korean", true), Lines(DEFINE::TALK_TEXT_FEVER));
+    EXPECT_EQ(talk("Russian", false), Lines(DEFINE::TALK_TEXT_RU));
+    EXPECT_EQ(talk("Japanese", true), Lines(DEFINE::TALK_TEXT_FEVER_JP));
+    EXPECT_EQ(talk("German", false), Lines(DEFINE::TALK_TEXT_DE));
+    EXPECT_EQ(talk("English", false), Lines(DEFINE::TALK_TEXT_EN));
+    // Any other language speaks English: the first English line, and the English shouts in fever.
+    for (const char* other : {"French", "", "Arabic"}) {
+        ASSERT_EQ(talk(other, false).size(), 17u) << other;
+        EXPECT_EQ(talk(other, false)[0], "I\u2019m kind of a big deal.") << other;
+        EXPECT_EQ(talk(other, true)[1], "eeeyouch") << other;
+    }
+    EXPECT_NE(talk("Russian", false), talk("German", false));
 }
 
 // --- Achievement badge -------------------------------------------------------------------------------
