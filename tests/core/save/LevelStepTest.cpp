@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "SaveTestSupport.h"
 #include "core/state/DEFINE.h"
+#include "support/WorkedProgressions.h"
 
 using Prj::Data::BaseStat;
 using Prj::Data::LevelStep;
@@ -35,14 +38,12 @@ void BuyMental(BaseStat& s) {
 }  // namespace
 
 TEST(LevelStep, MusclePricesAndIncomesOfTheFirstLevels) {
-    const int prices[] = {60, 180, 504, 1310, 3406, 8515};
-    const int incomes[] = {0, 1, 2};
-    for (int level = 1; level <= 6; ++level) {
-        BaseStat s = AtLevel(level);
+    for (const auto& row : testsupport::kMuscleProgression) {
+        BaseStat s = AtLevel(row.level);
         LevelStep::ReplayMuscle(s);
-        EXPECT_EQ(s.fLevelUpCost, T_BigInteger(prices[level - 1])) << "level " << level;
-        if (level <= 3) {
-            EXPECT_EQ(s.fCurStat, T_BigInteger(incomes[level - 1])) << "level " << level;
+        EXPECT_EQ(s.fLevelUpCost, T_BigInteger(row.price)) << "level " << row.level;
+        if (row.value >= 0) {
+            EXPECT_EQ(s.fCurStat, T_BigInteger(row.value)) << "level " << row.level;
         }
     }
 }
@@ -65,16 +66,16 @@ TEST(LevelStep, MuscleReplayMatchesThePurchasesAtEveryLevel) {
 TEST(LevelStep, MentalPurchasesGiveTheListedPricesAndGains) {
     BaseStat s = AtLevel(1);
     LevelStep::MentalStep(s);
-    EXPECT_EQ(s.fLevelUpCost, T_BigInteger(15));
+    EXPECT_EQ(s.fLevelUpCost, T_BigInteger(testsupport::kMentalFirstPrice));
     EXPECT_EQ(s.fCurStat, T_BigInteger(1));
-    BuyMental(s);  // to level 2
-    EXPECT_EQ(s.fCurStat, T_BigInteger(2));
-    EXPECT_EQ(s.fLevelUpCost, T_BigInteger(27));
-    EXPECT_EQ(s.fPlusStat, T_BigInteger(2));
-    BuyMental(s);  // to level 3
-    EXPECT_EQ(s.fCurStat, T_BigInteger(4));
-    EXPECT_EQ(s.fLevelUpCost, T_BigInteger(48));
-    EXPECT_EQ(s.fPlusStat, T_BigInteger(2));
+    for (const auto& row : testsupport::kMentalProgression) {
+        SCOPED_TRACE("price " + std::to_string(row.price));
+        EXPECT_EQ(s.fLevelUpCost, T_BigInteger(row.price));
+        BuyMental(s);
+        EXPECT_EQ(s.fCurStat, T_BigInteger(row.perTap));
+        EXPECT_EQ(s.fLevelUpCost, T_BigInteger(row.nextPrice));
+        EXPECT_EQ(s.fPlusStat, T_BigInteger(row.nextGain));
+    }
 }
 
 TEST(LevelStep, MentalReplayMatchesThePurchasesExceptAtLevelTwo) {

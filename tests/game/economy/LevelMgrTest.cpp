@@ -10,6 +10,7 @@
 #include "core/state/GLOBAL.h"
 #include "game/economy/EconomyTestPrint.h"
 #include "game/economy/LevelMgr.h"
+#include "support/WorkedProgressions.h"
 
 namespace {
 
@@ -39,25 +40,17 @@ protected:
 };
 
 TEST_F(LevelMgrTest, MusclePricesAndIncomeFollowTheWorkedProgression) {
-    struct Row {
-        int level;
-        int price;  // of the next level
-        int value;  // energy per minute of the group
-        int gain;   // of the next level
-    };
     // The first group's steps (muscle group 0 uses iMuscleCostVar / iMuscleEpcVar at each level).
-    const std::vector<Row> rows = {
-        {1, 60, 0, 1}, {2, 180, 1, 1}, {3, 504, 2, 2}, {4, 1310, 4, 0}, {5, 3406, 0, 0}, {6, 8515, 0, 0},
-    };
+    const auto& rows = testsupport::kMuscleProgression;
     auto& stat = GLOBAL::MuscleStat[0];
     LevelMgr::ApplyMuscleStep(0);
     GLOBAL::fEnergy = T_BigInteger("1000000", 10);
     T_BigInteger spent = 0;
-    for (const Row& row : rows) {
+    for (const auto& row : rows) {
         SCOPED_TRACE("level " + std::to_string(row.level));
         ASSERT_EQ(stat.iLevel, row.level);
         EXPECT_EQ(stat.fLevelUpCost, row.price);
-        if (row.level <= 3) {
+        if (row.value >= 0) {
             EXPECT_EQ(stat.fCurStat, row.value);
             EXPECT_EQ(stat.fPlusStat, row.gain);
         }
@@ -94,26 +87,19 @@ TEST_F(LevelMgrTest, MuscleLevelUpSavesItsThreeAchievementCounters) {
 }
 
 TEST_F(LevelMgrTest, MentalPricesAndEnergyPerTapFollowTheWorkedProgression) {
-    struct Row {
-        int price;        // paid for this purchase
-        int touchEnergy;  // after it
-        int nextPrice;
-        int nextGain;
-    };
-    const std::vector<Row> rows = {{15, 2, 27, 2}, {27, 4, 48, 2}, {48, 6, 86, 3}};
     LevelMgr::ApplyMentalStep();  // the row's first display
     EXPECT_EQ(GLOBAL::TouchEnergy, 1);
     GLOBAL::fEnergy = 100;
     T_BigInteger energy = 100;
-    for (const Row& row : rows) {
+    for (const auto& row : testsupport::kMentalProgression) {
         SCOPED_TRACE("price " + std::to_string(row.price));
         ASSERT_EQ(GLOBAL::MentalStat.fLevelUpCost, row.price);
         level.LevelUpMental();
         LevelMgr::ApplyMentalStep();
         energy -= row.price;
         EXPECT_EQ(GLOBAL::fEnergy, energy);
-        EXPECT_EQ(GLOBAL::TouchEnergy, row.touchEnergy);
-        EXPECT_EQ(GLOBAL::MentalStat.fCurStat, row.touchEnergy);
+        EXPECT_EQ(GLOBAL::TouchEnergy, row.perTap);
+        EXPECT_EQ(GLOBAL::MentalStat.fCurStat, row.perTap);
         EXPECT_EQ(GLOBAL::MentalStat.fLevelUpCost, row.nextPrice);
         EXPECT_EQ(GLOBAL::MentalStat.fPlusStat, row.nextGain);
     }

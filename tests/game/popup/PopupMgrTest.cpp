@@ -125,6 +125,28 @@ TEST_F(PopupMgrTest, RequestsInOneFrameShowTheFirstThenOnlyTheNextWaitingOne) {
     EXPECT_EQ(h.Find("Popups/PopupParent")->ChildCount(), 0u) << "closed popups are destroyed";
 }
 
+// The waiting list keeps the order of the requests, not of the ids; an inserted id goes in front.
+TEST_F(PopupMgrTest, WaitingOrderIsTheRequestOrderAndAnInsertedIdGoesFirst) {
+    mgr().ShowPopup(kA);
+    mgr().ShowPopup(kC);  // a higher id asked for first
+    mgr().ShowPopup(kB);
+    EXPECT_THAT(mgr().m_RevPopupList, testing::ElementsAre(kC, kB));
+    Settle();
+    ASSERT_TRUE(PressClose());
+    h.StepFrames(1);
+    EXPECT_EQ(Shown(), Name(kC)) << "the first request waiting opens, whatever its id";
+    Settle();
+
+    mgr().ShowPopup(kA);
+    mgr().ShowPopup(kB);
+    mgr().InsertWaitPopup(POPUP::POPUP_QUIT);
+    EXPECT_THAT(mgr().m_RevPopupList, testing::ElementsAre(POPUP::POPUP_QUIT, kA, kB));
+    ASSERT_TRUE(PressClose());
+    h.StepFrames(1);
+    EXPECT_EQ(Shown(), Name(POPUP::POPUP_QUIT));
+    EXPECT_FALSE(mgr().HasWaitPopup());
+}
+
 TEST_F(PopupMgrTest, SameIdWaitsOnceAndReopensAfterItCloses) {
     mgr().ShowPopup(kA);
     mgr().ShowPopup(kA);
