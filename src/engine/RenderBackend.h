@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/image/Image.h"
 #include "engine/math/Geometry.h"
 
 namespace engine {
@@ -21,6 +22,9 @@ public:
     // Writes the last drawn frame as a PNG: the whole canvas, or `canvasRect` of it (canvas units,
     // lower-left corner and size, y up). False when it cannot, with one log line.
     virtual bool SavePng(const std::string& path, std::optional<Rect> canvasRect = std::nullopt) = 0;
+    // The last drawn frame, or `canvasRect` of it, as a picture (a capture to share, to show on a
+    // sprite). Empty when it cannot, with one log line.
+    virtual core::Image CaptureImage(std::optional<Rect> canvasRect = std::nullopt) = 0;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "core/state/Image.h"
+#include "core/image/Image.h"
 
 namespace core {
 

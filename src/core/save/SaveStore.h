@@ -19,7 +19,7 @@
 #include "core/bignum/T_BigInteger.h"
 #include "core/state/BaseSkillStat.h"
 #include "core/state/BaseStat.h"
-#include "core/state/Image.h"
+#include "core/image/Image.h"
 #include "core/time/DateTime.h"
 
 struct sqlite3;

@@ -17,7 +17,7 @@
 #include "core/state/BaseSkillStat.h"
 #include "core/state/BaseStat.h"
 #include "core/state/DEFINE.h"
-#include "core/state/Image.h"
+#include "core/image/Image.h"
 #include "core/time/DateTime.h"
 
 namespace Quellin::Global {

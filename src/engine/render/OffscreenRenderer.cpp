@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <cassert>
 #include <cmath>
+#include <cstring>
 
 #include "core/log/Log.h"
 #include "engine/render/DrawListPainting.h"
@@ -16,6 +18,16 @@ PixelRect CanvasRectToPixels(const Letterbox& letterbox, const Rect& canvasRect)
     const PixelRect r{x0, y0, static_cast<int>(std::lround(br.x)) - x0,
                       static_cast<int>(std::lround(br.y)) - y0};
     return r.Intersect(letterbox.Viewport());
+}
+
+core::Image ImageFromSurface(const SDL_Surface& rgba32) {
+    assert(rgba32.format->format == SDL_PIXELFORMAT_RGBA32 && "ImageFromSurface: needs an RGBA32 surface");
+    core::Image image{rgba32.w, rgba32.h, std::vector<uint8_t>(static_cast<size_t>(rgba32.w) * rgba32.h * 4)};
+    const size_t row = static_cast<size_t>(rgba32.w) * 4;
+    for (int y = 0; y < rgba32.h; ++y)
+        std::memcpy(image.rgba.data() + row * static_cast<size_t>(y),
+                    static_cast<const uint8_t*>(rgba32.pixels) + static_cast<size_t>(y) * rgba32.pitch, row);
+    return image;
 }
 
 OffscreenRenderer::OffscreenRenderer(float pixelsPerUnit) : letterbox_(Letterbox::ForCanvas(pixelsPerUnit)) {
@@ -66,6 +78,17 @@ bool OffscreenRenderer::SavePng(const std::string& path, std::optional<Rect> can
     if (!ok) core::Log::Error("render: cannot write " + path + " (" + IMG_GetError() + ")");
     SDL_FreeSurface(shot);
     return ok;
+}
+
+core::Image OffscreenRenderer::CaptureImage(std::optional<Rect> canvasRect) {
+    SDL_Surface* shot = Capture(canvasRect);
+    if (!shot) {
+        core::Log::Error("render: nothing to capture (empty rectangle or no canvas)");
+        return {};
+    }
+    core::Image image = ImageFromSurface(*shot);
+    SDL_FreeSurface(shot);
+    return image;
 }
 
 Rgba8 OffscreenRenderer::PixelAt(int x, int y) const {

@@ -25,6 +25,7 @@ public:
 
     void Draw(const DrawList& list, const Camera& camera) override;
     bool SavePng(const std::string& path, std::optional<Rect> canvasRect = std::nullopt) override;
+    core::Image CaptureImage(std::optional<Rect> canvasRect = std::nullopt) override;
 
     // A copy of the last frame, or of `canvasRect` of it (RGBA32, caller frees); nullptr when empty.
     SDL_Surface* Capture(std::optional<Rect> canvasRect = std::nullopt) const;
@@ -47,5 +48,7 @@ private:
 
 // The pixel rectangle of `canvasRect` on a canvas drawn with `letterbox`, clamped to it.
 PixelRect CanvasRectToPixels(const Letterbox& letterbox, const Rect& canvasRect);
+// The pixels of an RGBA32 surface as a picture.
+core::Image ImageFromSurface(const SDL_Surface& rgba32);
 
 }  // namespace engine

@@ -29,7 +29,11 @@ SDL_FPoint BorderPoint(float turn) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer)
-    : renderer_(renderer), letterbox_(Letterbox::ForCanvas()), fonts_(renderer), svgs_(renderer) {
+    : renderer_(renderer),
+      letterbox_(Letterbox::ForCanvas()),
+      fonts_(renderer),
+      svgs_(renderer),
+      images_(renderer) {
     vertices_.reserve(16);
     indices_.reserve(24);
 }
@@ -60,6 +64,7 @@ void Painter::BeginFrame(const Letterbox& letterbox, Color background, Color bar
 void Painter::EndFrame() {
     fonts_.EndFrame();
     svgs_.EndFrame();
+    images_.EndFrame();
     ++frame_;
     if (frame_ % kSweepEvery == 0) {
         for (auto it = shapes_.begin(); it != shapes_.end();) {
@@ -268,7 +273,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& local, const Affine2&
     const float ppu = letterbox_.PixelsPerUnit();
     const int w = static_cast<int>(std::ceil(local.w * toCanvas.ScaleX() * ppu - 0.01f));
     const int h = static_cast<int>(std::ceil(local.h * toCanvas.ScaleY() * ppu - 0.01f));
-    SDL_Texture* tex = svgs_.Get(sprite.path, w, h);
+    SDL_Texture* tex = sprite.image ? images_.Get(sprite.image, sprite.mask) : svgs_.Get(sprite.path, w, h);
     if (!tex) return;
     const Color c = sprite.color.WithAlpha(sprite.color.a * alpha);
     const Color corners[4] = {c, c, c, c};

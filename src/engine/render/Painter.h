@@ -1,6 +1,6 @@
 #pragma once
-// Draws the visual parts of one node onto an SDL renderer: shapes, SVG sprites and texts, with group
-// alpha, image fills and clip rectangles. Every draw takes the node's rectangle in local units and the
+// Draws the visual parts of one node onto an SDL renderer: shapes, sprites (SVG or pictures) and texts, with
+// group alpha, image fills and clip rectangles. Every draw takes the node's rectangle in local units and the
 // affine map from local units to canvas units; the painter maps the canvas into the letterboxed
 // viewport itself, so rotated and scaled nodes go through the same path as plain ones.
 //
@@ -16,6 +16,7 @@
 
 #include "engine/math/Geometry.h"
 #include "engine/render/FontManager.h"
+#include "engine/render/ImageTextureCache.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SvgCache.h"
@@ -46,6 +47,7 @@ public:
     const Letterbox& CurrentLetterbox() const { return letterbox_; }
     FontManager& Fonts() { return fonts_; }
     SvgCache& Sprites() { return svgs_; }
+    ImageTextureCache& Images() { return images_; }
     size_t CachedShapes() const { return shapes_.size(); }
     // Draw calls issued since BeginFrame (benchmarks, tests).
     int DrawCount() const { return draws_; }
@@ -65,6 +67,7 @@ private:
     Letterbox letterbox_;
     FontManager fonts_;
     SvgCache svgs_;
+    ImageTextureCache images_;
     std::unordered_map<std::string, ShapeEntry> shapes_;
     std::string key_;
     PixelRect canvasClip_;

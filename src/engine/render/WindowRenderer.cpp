@@ -143,28 +143,47 @@ void WindowRenderer::Draw(const DrawList& list, const Camera&) {
     SDL_RenderPresent(renderer_);
 }
 
-bool WindowRenderer::SavePng(const std::string& path, std::optional<Rect> canvasRect) {
+SDL_Surface* WindowRenderer::ReadBack(std::optional<Rect> canvasRect, const std::string& what) {
     if (!renderer_ || !target_) {
-        core::Log::Error("render: no frame drawn yet, cannot write " + path);
-        return false;
+        core::Log::Error("render: no frame drawn yet, cannot write " + what);
+        return nullptr;
     }
     const Letterbox canvas(targetW_, targetH_, targetW_, targetH_);
     const PixelRect r = canvasRect ? CanvasRectToPixels(canvas, *canvasRect) : canvas.Viewport();
     if (r.IsEmpty()) {
-        core::Log::Error("render: empty rectangle, nothing written to " + path);
-        return false;
+        core::Log::Error("render: empty rectangle, nothing written to " + what);
+        return nullptr;
     }
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!shot) return false;
+    if (!shot) return nullptr;
     SDL_SetRenderTarget(renderer_, target_);
     const SDL_Rect src{r.x, r.y, r.w, r.h};
     const bool read =
         SDL_RenderReadPixels(renderer_, &src, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);
-    const bool ok = read && IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) core::Log::Error("render: cannot write " + path + " (" + SDL_GetError() + ")");
+    if (!read) {
+        core::Log::Error("render: cannot write " + what + " (" + SDL_GetError() + ")");
+        SDL_FreeSurface(shot);
+        return nullptr;
+    }
+    return shot;
+}
+
+bool WindowRenderer::SavePng(const std::string& path, std::optional<Rect> canvasRect) {
+    SDL_Surface* shot = ReadBack(canvasRect, path);
+    if (!shot) return false;
+    const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) core::Log::Error("render: cannot write " + path + " (" + IMG_GetError() + ")");
     SDL_FreeSurface(shot);
     return ok;
+}
+
+core::Image WindowRenderer::CaptureImage(std::optional<Rect> canvasRect) {
+    SDL_Surface* shot = ReadBack(canvasRect, "a capture");
+    if (!shot) return {};
+    core::Image image = ImageFromSurface(*shot);
+    SDL_FreeSurface(shot);
+    return image;
 }
 
 }  // namespace engine

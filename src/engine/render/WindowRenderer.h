@@ -31,6 +31,7 @@ public:
 
     void Draw(const DrawList& list, const Camera& camera) override;
     bool SavePng(const std::string& path, std::optional<Rect> canvasRect = std::nullopt) override;
+    core::Image CaptureImage(std::optional<Rect> canvasRect = std::nullopt) override;
 
     // The window's current fit of the canvas (window points and drawable pixels).
     Letterbox CurrentLetterbox() const;
@@ -42,6 +43,9 @@ public:
 
 private:
     bool EnsureTarget(int w, int h);
+    // The last frame, or `canvasRect` of it, read back (RGBA32, caller frees); nullptr with a log line
+    // naming `what` when it cannot.
+    SDL_Surface* ReadBack(std::optional<Rect> canvasRect, const std::string& what);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

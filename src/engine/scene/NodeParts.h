@@ -3,10 +3,12 @@
 // Every visual part draws inside its node's rectangle (Node::size and Node::pivot), in the node's local
 // units: canvas units on the UI layer, world units on the world layer (the transform handed to the
 // renderer already contains the 100 canvas units per world unit).
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/image/Image.h"
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
 
@@ -14,12 +16,19 @@ namespace engine {
 
 class Node;
 
-// An SVG picture under assets/Sprites/, rasterised at the size it is drawn.
+enum class SpriteMask { None, Circle };
+
+// An SVG picture under assets/Sprites/, rasterised at the size it is drawn, or a picture made at run time
+// (a capture, a picked photo), stretched over the node's rectangle.
 struct Sprite {
     std::string path;  // relative to assets/Sprites/, e.g. "Body/chest_l.svg"
     Color color;       // tint, multiplied with the picture; its alpha fades the sprite
     bool flipX = false;
     bool flipY = false;
+    // Shown instead of `path` when set. Shared and never changed: a new picture is a new image, so the
+    // renderer can keep one texture per image.
+    std::shared_ptr<const core::Image> image;
+    SpriteMask mask = SpriteMask::None;  // Circle: only the round cut of `image` shows (see CircleMask.h)
 };
 
 enum class ShapeKind { Rect, RoundedRect, Circle, Ellipse };

@@ -140,6 +140,8 @@ constexpr std::pair<const char*, ShapeKind> kShapeKinds[] = {{"rect", ShapeKind:
                                                              {"roundedRect", ShapeKind::RoundedRect},
                                                              {"circle", ShapeKind::Circle},
                                                              {"ellipse", ShapeKind::Ellipse}};
+constexpr std::pair<const char*, SpriteMask> kMasks[] = {{"none", SpriteMask::None},
+                                                         {"circle", SpriteMask::Circle}};
 constexpr std::pair<const char*, GradientDirection> kDirections[] = {
     {"vertical", GradientDirection::Vertical}, {"horizontal", GradientDirection::Horizontal}};
 constexpr std::pair<const char*, HAlign> kHAligns[] = {
@@ -166,6 +168,7 @@ void ReadParts(const json& j, Node& n, BuildContext& ctx, const std::string& whe
         Read(*it, "color", s.color, ctx, where);
         Read(*it, "flipX", s.flipX, ctx, where);
         Read(*it, "flipY", s.flipY, ctx, where);
+        ReadEnum(*it, "mask", s.mask, kMasks, ctx, where);
         n.sprite = s;
     }
     if (auto it = j.find("shape"); it != j.end() && it->is_object()) {

@@ -1,7 +1,7 @@
 #pragma once
-// A picture held in the game state (the last screen capture, the face photo): 8-bit RGBA pixels, rows
-// top to bottom, no padding. Empty means "no picture". The engine turns it into a texture; the save
-// store writes it as it is.
+// A picture made at run time (a screen capture, a picked photo): 8-bit RGBA pixels, rows top to bottom,
+// no padding. Empty means "no picture". The game state holds them, a sprite shows one (the renderer
+// makes the texture) and the save store writes it as it is. It sits under every layer, beside the log.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
