@@ -30,6 +30,11 @@ std::optional<int> ParseRunOptions(int argc, char** argv, RunOptions& o, bool al
         });
     app.add_option("--screenshot", o.screenshot, "Write the last frame of the canvas to this PNG on exit");
     app.add_option("--scene", o.scene, std::string("Scene to open first (default: ") + kStartScene + ")");
+    if (alwaysHeadless)
+        app.add_option("--state", o.state,
+                       "Start from a prepared game: late-game (every stat at 200, everything owned); needs a "
+                       "--data-dir without a save")
+            ->check(CLI::IsMember({"late-game"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -14,6 +14,7 @@ struct RunOptions {
     std::optional<double> seconds;  // stop after this much game time
     std::string screenshot;         // PNG of the last frame, written on exit
     std::string scene;              // start scene; empty: kStartScene
+    std::string state;              // harnok-sim only: "late-game" starts from a late-game save
 };
 
 // Parses argv into `options`. Returns an exit code when the program should stop at once (--help, a bad
