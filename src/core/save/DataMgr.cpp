@@ -10,6 +10,7 @@
 #include <cassert>
 
 #include "core/log/Log.h"
+#include "core/save/KeyReader.h"
 #include "core/save/SaveKeys.h"
 #include "core/state/GLOBAL.h"
 #include "core/time/WallClock.h"
@@ -78,6 +79,14 @@ void DataMgr::SaveData() {
         SaveRewardTime();
         SaveMiniTime();
         SaveSkinColor();
+    });
+}
+
+void DataMgr::SaveRecovered(std::optional<core::DateTime> rewardTime) {
+    Write([&] {
+        SaveData();
+        // The away time of this start is still to be paid from the stored moment, not from now.
+        if (rewardTime) store_.SaveDateTime(K::tRewardTime, *rewardTime);
     });
 }
 
@@ -245,13 +254,22 @@ void DataMgr::SaveOption() {
 }
 
 void DataMgr::LoadOption() {
-    if (!store_.Exists(K::OPTION_SAVE)) {
+    int rejected = 0;
+    core::KeyReader read(store_, rejected);
+    LoadOption(read);
+}
+
+void DataMgr::LoadOption(core::KeyReader& read) {
+    if (!read.Has(K::OPTION_SAVE)) {
         GLOBAL::bBGM = GLOBAL::bSFX = true;
-        SaveOption();
+        if (loading_)
+            pendingOption_ = true;
+        else
+            SaveOption();
         return;
     }
-    GLOBAL::bBGM = store_.LoadBool(K::BGM, true);
-    GLOBAL::bSFX = store_.LoadBool(K::EFF, true);
+    GLOBAL::bBGM = read.Bool(K::BGM, true);
+    GLOBAL::bSFX = read.Bool(K::EFF, true);
 }
 
 void DataMgr::SavePicture() {
@@ -314,7 +332,10 @@ void DataMgr::GetMiniCheck(int type) {
         GLOBAL::tMiniTime[i].MillisecondsSince(core::WallClock::CurrentNow()) / core::DateTime::kMsPerSecond;
     if (GLOBAL::lMiniLeftTime[i] < 1) {
         GLOBAL::bPlayMini[i] = true;
-        SaveMiniTime();
+        if (loading_)
+            pendingMini_ = true;
+        else
+            SaveMiniTime();
     }
 }
 

@@ -13,9 +13,17 @@
 // Checkpoints: the journal is never checkpointed by a commit. Call Checkpoint() right after the
 // minute's full save; it hands the work to a worker thread with its own connection and returns at once.
 // CheckpointNow() does it on the calling thread (quit, tests).
+#include <array>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "core/save/SaveStore.h"
+#include "core/state/DEFINE.h"
+
+namespace core {
+class KeyReader;
+}
 
 namespace Quellin::Manager {
 
@@ -36,11 +44,21 @@ public:
     const std::string& DamagedCopy() const { return damagedCopy_; }
 
     // --- 2. The load ------------------------------------------------------------------------------------
-    // Rebuilds GLOBAL from the save (bReset is ignored). A damaged save logs "load err : " with the
-    // reason, keeps the fields not yet read empty, is moved aside, and later saves go to a fresh file.
-    // Always ends with bLoadEnd true.
+    // Rebuilds GLOBAL from the save (bReset is ignored); always ends with bLoadEnd true.
+    // - A bad value (mistyped, undecodable, out of range) gives its default with one "load err : " line
+    //   naming the key; the rest loads, and the repaired game is saved back at once.
+    // - A file held by another program is waited for (SetLoadAttempts); still held, the run plays in
+    //   memory and leaves the file alone.
+    // - A damaged file gives what still reads, is moved aside, and what was read is saved at once to a
+    //   fresh file (a file with nothing readable is a first start).
     void LoadData(bool bReset);
     void LoadOption();
+    // Tries before a locked file is given up (each waits the store's busy timeout); onRetry runs
+    // before each new try (tests release their lock there).
+    void SetLoadAttempts(int attempts, std::function<void(int attempt)> onRetry = {}) {
+        loadAttempts_ = attempts;
+        onLoadRetry_ = std::move(onRetry);
+    }
     void LoadPicture();
     void LoadMiniTime();
     void LoadPushNoti();
@@ -91,16 +109,35 @@ private:
     template <class Body>
     void Write(Body&& body);
 
+    struct LoadOutcome {
+        bool hasSave = false;
+        bool damaged = false;
+        bool locked = false;
+        std::optional<core::DateTime> rewardTime;  // as stored
+    };
+
     void ResetState();
-    void ReadSave(core::DateTime now);
-    void ReadCalendars(core::DateTime now);
+    LoadOutcome ReadWithRetries(core::DateTime now);
+    void ReadOnce(core::DateTime now, LoadOutcome& o);
+    void LoadOption(core::KeyReader& read);
+    void ReadSave(core::DateTime now, core::KeyReader& read);
+    void ReadCalendars(core::DateTime now, core::KeyReader& read);
     void FirstStart(core::DateTime now);
+    void SaveRecovered(std::optional<core::DateTime> rewardTime);
     void SetAsideDamagedFile();
 
     core::SaveStore store_;
     std::string damagedCopy_;
     int writeDepth_ = 0;
     int failedSaves_ = 0;
+    // The load: reads in one snapshot, and the writes it calls for wait until the snapshot is over.
+    bool loading_ = false;
+    bool pendingOption_ = false;
+    bool pendingMini_ = false;
+    int rejected_ = 0;
+    std::array<bool, Quellin::Global::DEFINE::kSkillCount> skillRead_{};
+    int loadAttempts_ = 10;
+    std::function<void(int)> onLoadRetry_;
 
 public:
     // Outermost save operations that failed and were rolled back since construction.

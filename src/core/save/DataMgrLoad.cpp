@@ -2,7 +2,7 @@
 
 // The load of DataMgr.
 // Contents
-//   1. LoadData: guard, first start, damaged file
+//   1. LoadData: retries while locked, first start, repaired or damaged file
 //   2. The state before reading
 //   3. Reading an existing save, in its order
 //   4. Replays and skill catch-up
@@ -10,6 +10,7 @@
 
 #include "core/log/Log.h"
 #include "core/save/BonusCalendar.h"
+#include "core/save/KeyReader.h"
 #include "core/save/LevelStep.h"
 #include "core/save/SaveError.h"
 #include "core/save/SaveKeys.h"
@@ -28,26 +29,9 @@ namespace K = SaveKeys;
 
 namespace {
 
-// Stored values that index the tables: out of range they are damage, not data.
-int32_t InRange(int32_t value, int32_t low, int32_t high, std::string_view key) {
-    if (value < low || value > high)
-        throw core::SaveError("stored " + std::string(key) + " " + std::to_string(value) + " out of range");
-    return value;
-}
-
-struct DepthScope {
-    explicit DepthScope(int& depth) : depth_(depth) { ++depth_; }
-    ~DepthScope() { --depth_; }
-    DepthScope(const DepthScope&) = delete;
-    DepthScope& operator=(const DepthScope&) = delete;
-    int& depth_;
-};
-
-BaseStat CheckedStat(BaseStat stat, std::string_view key) {
+void CheckLevel(const BaseStat& stat) {
     if (!LevelStep::IsReplayableLevel(stat.iLevel))
-        throw core::SaveError("stored " + std::string(key) + " level " + std::to_string(stat.iLevel) +
-                              " out of range");
-    return stat;
+        throw core::SaveError("level " + std::to_string(stat.iLevel) + " out of range");
 }
 
 }  // namespace
@@ -58,38 +42,106 @@ void DataMgr::LoadData(bool /*bReset*/) {
     GLOBAL::bLoadEnd = false;
     damagedCopy_.clear();
     const core::DateTime now = core::WallClock::CurrentNow();
-    ResetState();
-
-    bool hasSave = false;
-    bool damaged = false;
-    try {
-        // One read snapshot for the whole load; the writes it makes (options, opened mini-games) join it,
-        // and their failures reach this guard.
-        const DepthScope nested(writeDepth_);
-        Transaction t(store_);
-        store_.Verify();
-        LoadOption();
-        hasSave = store_.Exists(K::GAMESAVEDATA);
-        if (hasSave) ReadSave(now);
-        t.Commit();
-    } catch (const std::exception& e) {
-        core::Log::Debug(std::string("load err : ") + e.what());
-        damaged = true;
-    }
+    const LoadOutcome o = ReadWithRetries(now);
 
     try {
-        if (damaged) {
-            SetAsideDamagedFile();
-            // The fresh file keeps at least the sound switches of this run.
-            SaveOption();
-        } else if (!hasSave) {
+        if (o.locked) {
+            // Nothing of this run may land on the file the other program holds.
+            store_.SwitchToMemory();
+            ResetState();
             FirstStart(now);
+        } else if (o.damaged) {
+            // The picture and the notification switches live in the same file: keep what reads.
+            LoadPicture();
+            LoadPushNoti();
+            SetAsideDamagedFile();
+            if (o.hasSave)
+                SaveRecovered(o.rewardTime);
+            else
+                FirstStart(now);
+            SaveOption();
+            SavePicture();
+            SavePushNoti();
+        } else {
+            if (!o.hasSave)
+                FirstStart(now);
+            else if (rejected_ > 0)
+                // What was read goes back at once, so the file holds no bad value and a quit before
+                // the first autosave keeps the game.
+                SaveRecovered(o.rewardTime);
+            else if (pendingMini_)
+                SaveMiniTime();
+            if (pendingOption_ || rejected_ > 0) SaveOption();
         }
     } catch (const std::exception& e) {
         // The game goes on without a save; the next save tries again.
         core::Log::Error(std::string("save: cannot write the save: ") + e.what());
     }
+    if (store_.IsReadOnly())
+        core::Log::Error("save: " + store_.Path() +
+                         " cannot be written (read-only); this run's progress is not kept");
     GLOBAL::bLoadEnd = true;
+}
+
+DataMgr::LoadOutcome DataMgr::ReadWithRetries(core::DateTime now) {
+    for (int attempt = 1;; ++attempt) {
+        ResetState();
+        rejected_ = 0;
+        pendingOption_ = pendingMini_ = false;
+        LoadOutcome o;
+        loading_ = true;
+        try {
+            ReadOnce(now, o);
+            loading_ = false;
+            return o;
+        } catch (const core::SaveError& e) {
+            loading_ = false;
+            if (e.kind() != core::SaveError::Kind::Locked) {
+                core::Log::Debug(std::string("load err : ") + e.what());
+                o.damaged = true;
+                return o;
+            }
+            if (attempt >= loadAttempts_) {
+                core::Log::Error("save: " + store_.Path() + " is still locked by another program (" +
+                                 e.what() + "); this run plays without saving and leaves the file as it is");
+                o.locked = true;
+                return o;
+            }
+            core::Log::Warn("save: " + store_.Path() + " is locked by another program (" + e.what() +
+                            "); waiting");
+            if (onLoadRetry_) onLoadRetry_(attempt);
+            store_.Reopen();
+        }
+    }
+}
+
+void DataMgr::ReadOnce(core::DateTime now, LoadOutcome& o) {
+    if (!store_.IsOpen()) {
+        if (store_.OpenFault() == core::SaveError::Kind::Locked)
+            throw core::SaveError(store_.OpenError(), core::SaveError::Kind::Locked);
+        core::Log::Debug("load err : " + store_.OpenError());
+        o.damaged = true;
+        return;
+    }
+    if (!store_.OpenNote().empty()) core::Log::Warn("save: " + store_.OpenNote() + "; starting a new game");
+    // One read snapshot for the whole load; the writes it needs wait until it is over.
+    Transaction t(store_, false);
+    try {
+        store_.Verify();
+    } catch (const core::SaveError& e) {
+        if (e.kind() == core::SaveError::Kind::Locked) throw;
+        // Damaged, but most pages may still read: keep what does before the file goes aside.
+        core::Log::Debug(std::string("load err : ") + e.what());
+        o.damaged = true;
+    }
+    core::KeyReader read(store_, rejected_);
+    LoadOption(read);
+    o.hasSave = read.Has(K::GAMESAVEDATA);
+    if (o.hasSave) {
+        ReadSave(now, read);
+        if (read.Has(K::tRewardTime)) o.rewardTime = read.Time(K::tRewardTime, now);
+    }
+    t.Commit();
 }
 
 void DataMgr::SetAsideDamagedFile() {
@@ -146,80 +198,80 @@ void DataMgr::ResetState() {
     GLOBAL::bHomeUnlock[0] = true;
     GLOBAL::bVehicleUnlock.fill(false);
     GLOBAL::bTutoProcess.fill(false);
+    skillRead_.fill(false);
 }
 
 // --- 3. Reading an existing save
 // ----------------------------------------------------------------------------
 
-void DataMgr::ReadSave(core::DateTime now) {
-    GLOBAL::bFirst = store_.LoadBool(K::bFirst, true);
-    GLOBAL::bTutoCompleted = store_.LoadBool(K::bTutoCompleted, false);
-    GLOBAL::tutoIdx = store_.LoadInt(K::tutoIdx, 0);
-    GLOBAL::tutoIdx1 = store_.LoadInt(K::tutoIdx1, 0);
-    GLOBAL::tutoIdx2 = store_.LoadInt(K::tutoIdx2, 0);
+void DataMgr::ReadSave(core::DateTime now, core::KeyReader& read) {
+    GLOBAL::bFirst = read.Bool(K::bFirst, true);
+    GLOBAL::bTutoCompleted = read.Bool(K::bTutoCompleted, false);
+    GLOBAL::tutoIdx = read.Int(K::tutoIdx, 0);
+    GLOBAL::tutoIdx1 = read.Int(K::tutoIdx1, 0);
+    GLOBAL::tutoIdx2 = read.Int(K::tutoIdx2, 0);
     for (size_t i = 0; i < DEFINE::kTutorialStepCount; ++i)
-        GLOBAL::bTutoProcess[i] = store_.LoadBool(K::Indexed(K::bTutoProcess, i), false);
+        GLOBAL::bTutoProcess[i] = read.Bool(K::Indexed(K::bTutoProcess, i), false);
 
     for (size_t i = 0; i < DEFINE::MINI_MAX; ++i) {
-        GLOBAL::tMiniTime[i] = store_.LoadDateTime(K::Indexed(K::tMiniTime, i), now);
-        GLOBAL::bPlayMini[i] = store_.LoadBool(K::Indexed(K::bPlayMini, i), true);
+        GLOBAL::tMiniTime[i] = read.Time(K::Indexed(K::tMiniTime, i), now);
+        GLOBAL::bPlayMini[i] = read.Bool(K::Indexed(K::bPlayMini, i), true);
     }
     LoadMiniTime();
 
-    GLOBAL::iJewel = store_.LoadInt(K::iJewel, 0);
-    GLOBAL::nowTime = store_.LoadDateTime(K::nowTime, now);
+    GLOBAL::iJewel = read.Int(K::iJewel, 0);
+    GLOBAL::nowTime = read.Time(K::nowTime, now);
     const auto colours = static_cast<int32_t>(DEFINE::SKIN_COLOR.size());
-    GLOBAL::iSkinColorIdx = InRange(store_.LoadInt(K::iSkinColorIdx, 1), 0, colours - 1, K::iSkinColorIdx);
+    GLOBAL::iSkinColorIdx = read.Int(K::iSkinColorIdx, 1, 0, colours - 1);
     const auto hairs = static_cast<int32_t>(DEFINE::HAIR_COLOR.size());
-    GLOBAL::iHairColorIdx = InRange(store_.LoadInt(K::iHairColorIdx, 4), 0, hairs - 1, K::iHairColorIdx);
+    GLOBAL::iHairColorIdx = read.Int(K::iHairColorIdx, 4, 0, hairs - 1);
 
     for (size_t i = 0; i < DEFINE::kMuscleCount; ++i) {
-        const std::string key = K::Indexed(K::MuscleStat, i);
-        if (store_.Exists(key)) GLOBAL::MuscleStat[i] = CheckedStat(store_.LoadStat(key), key);
+        if (auto stat = read.Stat(K::Indexed(K::MuscleStat, i), CheckLevel)) GLOBAL::MuscleStat[i] = *stat;
     }
     SetMuscleStat();
 
     for (size_t i = 0; i < DEFINE::kAchievementCount; ++i) {
         const std::string key = K::Indexed(K::AchiveData, i);
-        if (!store_.Exists(key)) continue;
-        GLOBAL::AchiveData[i] = store_.LoadBigInteger(key);
-        // No default: a counter without its claimed tiers is a damaged save.
-        GLOBAL::AchiveLv[i] = store_.LoadInt(K::Indexed(K::AchiveLv, i));
+        if (!read.Has(key)) continue;
+        GLOBAL::AchiveData[i] = read.Big(key, 0);
+        // A counter without its claimed tiers: the tiers start from none (claimable again).
+        const std::string level = K::Indexed(K::AchiveLv, i);
+        if (!read.Has(level)) read.Reject(level, "missing beside " + key);
+        GLOBAL::AchiveLv[i] = read.Int(level, 0);
     }
 
     for (size_t i = 0; i < DEFINE::kSkillCount; ++i) {
-        const std::string key = K::Indexed(K::skills, i);
-        if (!store_.Exists(key)) continue;
-        BaseSkillStat skill = store_.LoadSkillStat(key);
-        InRange(skill.iLevel, 0, DEFINE::SKILL_MAX, key);
-        GLOBAL::skills[i] = skill;
+        const auto skill = read.SkillStat(K::Indexed(K::skills, i), [](const BaseSkillStat& s) {
+            if (s.iLevel < 0 || s.iLevel > DEFINE::SKILL_MAX)
+                throw core::SaveError("level " + std::to_string(s.iLevel) + " out of range");
+        });
+        if (skill) GLOBAL::skills[i] = *skill;
+        skillRead_[i] = skill.has_value();
     }
     SetSkill();
 
-    if (store_.Exists(K::MentalStat))
-        GLOBAL::MentalStat = CheckedStat(store_.LoadStat(K::MentalStat), K::MentalStat);
+    if (auto stat = read.Stat(K::MentalStat, CheckLevel)) GLOBAL::MentalStat = *stat;
     SetMental();
 
     for (size_t i = 0; i < DEFINE::kJobCount; ++i)
-        GLOBAL::bJobUnlock[i] = store_.LoadBool(K::Indexed(K::bJobUnlock, i), false);
+        GLOBAL::bJobUnlock[i] = read.Bool(K::Indexed(K::bJobUnlock, i), false);
     for (size_t i = 0; i < DEFINE::MAX_HOME; ++i)
-        GLOBAL::bHomeUnlock[i] = store_.LoadBool(K::Indexed(K::bHomeUnlock, i), false);
+        GLOBAL::bHomeUnlock[i] = read.Bool(K::Indexed(K::bHomeUnlock, i), false);
     GLOBAL::bHomeUnlock[0] = true;
-    GLOBAL::iSelectBG = InRange(store_.LoadInt(K::iSelectBG, 0), 0, DEFINE::MAX_HOME - 1, K::iSelectBG);
+    GLOBAL::iSelectBG = read.Int(K::iSelectBG, 0, 0, DEFINE::MAX_HOME - 1);
     for (size_t i = 0; i < DEFINE::MAX_VEHICLE; ++i)
-        GLOBAL::bVehicleUnlock[i] = store_.LoadBool(K::Indexed(K::bVehicleUnlock, i), false);
-    GLOBAL::iSelectVehicle =
-        InRange(store_.LoadInt(K::iSelectVehicle, -1), -1, DEFINE::MAX_VEHICLE - 1, K::iSelectVehicle);
-    GLOBAL::MyJob =
-        InRange(store_.LoadInt(K::MyJob, -1), -1, static_cast<int32_t>(DEFINE::kJobCount) - 1, K::MyJob);
+        GLOBAL::bVehicleUnlock[i] = read.Bool(K::Indexed(K::bVehicleUnlock, i), false);
+    GLOBAL::iSelectVehicle = read.Int(K::iSelectVehicle, -1, -1, DEFINE::MAX_VEHICLE - 1);
+    GLOBAL::MyJob = read.Int(K::MyJob, -1, -1, static_cast<int32_t>(DEFINE::kJobCount) - 1);
 
-    GLOBAL::fEnergy = store_.LoadBigInteger(K::fEnergy, 0);
-    GLOBAL::fMoney = store_.LoadBigInteger(K::fMoney, 0);
-    GLOBAL::WaitMoney = store_.LoadBigInteger(K::WaitMoney, 0);
-    GLOBAL::iRewardDay = store_.LoadInt(K::iRewardDay, 0);
-    GLOBAL::iRewardAllDay = store_.LoadInt(K::iRewardAllDay, 0);
+    GLOBAL::fEnergy = read.Big(K::fEnergy, 0);
+    GLOBAL::fMoney = read.Big(K::fMoney, 0);
+    GLOBAL::WaitMoney = read.Big(K::WaitMoney, 0);
+    GLOBAL::iRewardDay = read.Int(K::iRewardDay, 0);
+    GLOBAL::iRewardAllDay = read.Int(K::iRewardAllDay, 0);
 
-    ReadCalendars(now);
+    ReadCalendars(now, read);
 }
 
 // --- 4. Replays and skill catch-up
@@ -243,7 +295,7 @@ void DataMgr::SetMental() {
 void DataMgr::SetSkill() {
     const auto elapsed = static_cast<float>(core::WallClock::CurrentNow().TotalSecondsSince(GLOBAL::nowTime));
     for (size_t i = 0; i < DEFINE::kSkillCount; ++i) {
-        if (!store_.Exists(K::Indexed(K::skills, i))) continue;
+        if (!skillRead_[i]) continue;
         BaseSkillStat& s = GLOBAL::skills[i];
         if (s.bActive && s.bCooldown) {
             s.fCooltime -= elapsed;
@@ -268,16 +320,16 @@ void DataMgr::SetSkill() {
 // --- 5. Calendars
 // ---------------------------------------------------------------------------------------------
 
-void DataMgr::ReadCalendars(core::DateTime now) {
-    GLOBAL::sNowdate = store_.LoadString(K::sNowdate, now.ToDateString());
+void DataMgr::ReadCalendars(core::DateTime now, core::KeyReader& read) {
+    GLOBAL::sNowdate = read.String(K::sNowdate, now.ToDateString());
     GLOBAL::bDailyRewardShow = BonusCalendar::ShowDaily(GLOBAL::sNowdate, now);
 
-    GLOBAL::iEvtRewardDay = store_.LoadInt(K::iEvtRewardDay, 0);
-    GLOBAL::sEvtNowdate = store_.LoadString(K::sEvtNowdate, "11111111");
+    GLOBAL::iEvtRewardDay = read.Int(K::iEvtRewardDay, 0);
+    GLOBAL::sEvtNowdate = read.String(K::sEvtNowdate, "11111111");
     GLOBAL::bEvtDailyRewardShow = BonusCalendar::ShowEvent1(GLOBAL::sEvtNowdate, GLOBAL::iEvtRewardDay, now);
 
-    GLOBAL::iEvtRewardDay2 = store_.LoadInt(K::iEvtRewardDay2, 0);
-    GLOBAL::sEvtNowdate2 = store_.LoadString(K::sEvtNowdate2, "11111111");
+    GLOBAL::iEvtRewardDay2 = read.Int(K::iEvtRewardDay2, 0);
+    GLOBAL::sEvtNowdate2 = read.String(K::sEvtNowdate2, "11111111");
     core::Log::Debug("GLOBAL.iEvtRewardDay2:" + std::to_string(GLOBAL::iEvtRewardDay2));
     core::Log::Debug("GLOBAL.sEvtNowdate2:" + GLOBAL::sEvtNowdate2);
     GLOBAL::bEvtDailyRewardShow2 =

@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -75,40 +76,136 @@ SaveStore::~SaveStore() {
     Close(false);
 }
 
+SaveError::Kind SaveStore::KindOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return SaveError::Kind::Locked;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+            return SaveError::Kind::ReadOnly;
+        default:
+            return SaveError::Kind::File;
+    }
+}
+
+namespace {
+// A file: URI for the path (SQLite reads '?', '#' and '%' in one as syntax).
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) != 0 || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri.push_back(static_cast<char>(c));
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        }
+    }
+    return uri + query;
+}
+}  // namespace
+
 void SaveStore::Open() {
+    namespace fs = std::filesystem;
     openError_.clear();
+    openFault_ = SaveError::Kind::File;
+    note_.clear();
+    readOnly_ = false;
+    std::error_code ec;
+    const bool existed = !IsInMemory() && fs::exists(path_, ec);
+    const bool wasEmpty = existed && fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0;
     try {
-        if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-            SQLITE_OK)
-            throw SaveError(std::string("cannot open save store: ") + sqlite3_errmsg(db_));
-        sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, 1000);
-        // The first statement reads the header: a file that is not a database fails here.
-        Exec("PRAGMA journal_mode=WAL");
+        OpenConnection(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path_);
+        try {
+            // The first statement reads the header: a file that is not a database fails here.
+            Exec("PRAGMA journal_mode=WAL");
+        } catch (const SaveError& e) {
+            if (e.kind() != SaveError::Kind::ReadOnly || !existed) throw;
+            OpenReadOnly();
+        }
+        if (sqlite3_db_readonly(db_, "main") == 1) readOnly_ = true;
         // NORMAL: a commit reaches the journal without an fsync; an app crash loses nothing committed,
         // a power cut may lose the commits since the last checkpoint. No automatic checkpoint: it
         // would fsync inside whichever commit crossed the threshold, on the frame path.
-        Exec("PRAGMA synchronous=NORMAL");
-        Exec("PRAGMA wal_autocheckpoint=0");
-        // After a checkpoint that reached its end the journal starts over from its beginning; one that
-        // grew past this (a long stall of the worker) is cut back to it then.
-        Exec("PRAGMA journal_size_limit=1048576");
-        if (!IsInMemory()) sqlite3_wal_hook(db_, &SaveStore::OnWalCommit, this);
-        Exec(
-            "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
-            " WITHOUT ROWID");
+        if (!readOnly_) {
+            Exec("PRAGMA synchronous=NORMAL");
+            Exec("PRAGMA wal_autocheckpoint=0");
+            // After a checkpoint that reached its end the journal starts over from its beginning; one
+            // that grew past this (a long stall of the worker) is cut back to it then.
+            Exec("PRAGMA journal_size_limit=1048576");
+            if (!IsInMemory()) sqlite3_wal_hook(db_, &SaveStore::OnWalCommit, this);
+        }
+        if (existed && !HasTable()) {
+            note_ = wasEmpty ? "the save file " + path_ + " was empty (0 bytes)"
+                             : "the save file " + path_ + " held no game table";
+        }
+        if (!readOnly_)
+            Exec(
+                "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+                " WITHOUT ROWID");
         select_ = Prepare("SELECT type, value FROM kv WHERE key = ?1");
         exists_ = Prepare("SELECT 1 FROM kv WHERE key = ?1");
         upsert_ = Prepare(
             "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3)"
             " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
         begin_ = Prepare("BEGIN IMMEDIATE");
+        beginRead_ = Prepare("BEGIN");
         commit_ = Prepare("COMMIT");
         rollback_ = Prepare("ROLLBACK");
     } catch (const SaveError& e) {
         openError_ = e.what();
+        openFault_ = e.kind();
         Close(true);
     }
+}
+
+void SaveStore::OpenConnection(int flags, const std::string& name) {
+    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK)
+        throw SaveError(std::string("cannot open save store: ") + sqlite3_errmsg(db_),
+                        KindOf(sqlite3_extended_errcode(db_)));
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
+}
+
+void SaveStore::OpenReadOnly() {
+    // The file or its folder cannot be written: read it as it is (every save then fails, and says so).
+    // Without a writable folder the journal cannot be opened; the file alone is what a clean quit left.
+    sqlite3_close(db_);
+    db_ = nullptr;
+    readOnly_ = true;
+    OpenConnection(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, FileUri(path_, "?mode=ro"));
+    if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return;
+    sqlite3_close(db_);
+    db_ = nullptr;
+    OpenConnection(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, FileUri(path_, "?immutable=1"));
+}
+
+bool SaveStore::HasTable() {
+    Statement s = Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'kv'");
+    const int rc = sqlite3_step(s.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw SaveError(std::string("damaged save file: ") + sqlite3_errmsg(db_),
+                        KindOf(sqlite3_extended_errcode(db_)));
+    return rc == SQLITE_ROW;
+}
+
+void SaveStore::SetBusyTimeout(int milliseconds) {
+    busyTimeoutMs_ = milliseconds;
+    if (db_ != nullptr) sqlite3_busy_timeout(db_, milliseconds);
+}
+
+void SaveStore::Reopen() {
+    Close(true);
+    Open();
+}
+
+void SaveStore::SwitchToMemory() {
+    Close(true);
+    path_ = kInMemory;
+    Open();
 }
 
 void SaveStore::Close(bool keepJournal) {
@@ -117,6 +214,7 @@ void SaveStore::Close(bool keepJournal) {
     exists_.reset();
     upsert_.reset();
     begin_.reset();
+    beginRead_.reset();
     commit_.reset();
     rollback_.reset();
     if (db_ != nullptr) {
@@ -133,7 +231,7 @@ void SaveStore::Exec(const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
         std::string text = message != nullptr ? message : sqlite3_errmsg(db_);
         sqlite3_free(message);
-        throw SaveError(text);
+        throw SaveError(text, KindOf(sqlite3_extended_errcode(db_)));
     }
 }
 
@@ -145,21 +243,24 @@ SaveStore::Statement SaveStore::Prepare(const char* sql) {
 }
 
 void SaveStore::RequireOpen() const {
-    if (db_ == nullptr) throw SaveError(openError_.empty() ? "save store is closed" : openError_);
+    if (db_ == nullptr) throw SaveError(openError_.empty() ? "save store is closed" : openError_, openFault_);
 }
 
 void SaveStore::Fail(std::string_view what, std::string_view key) const {
-    throw SaveError("cannot " + std::string(what) + " " + Quoted(key) + ": " + sqlite3_errmsg(db_));
+    throw SaveError("cannot " + std::string(what) + " " + Quoted(key) + ": " + sqlite3_errmsg(db_),
+                    KindOf(sqlite3_extended_errcode(db_)));
 }
 
 void SaveStore::Verify() {
     RequireOpen();
     Statement check = Prepare("PRAGMA quick_check");
     const int rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW) throw SaveError(std::string("damaged save file: ") + sqlite3_errmsg(db_));
+    if (rc != SQLITE_ROW)
+        throw SaveError(std::string("damaged save file: ") + sqlite3_errmsg(db_),
+                        KindOf(sqlite3_extended_errcode(db_)));
     const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     const std::string verdict = first != nullptr ? first : "";
-    if (verdict != "ok") throw SaveError("damaged save file: " + verdict);
+    if (verdict != "ok") throw SaveError("damaged save file: " + verdict, SaveError::Kind::File);
 }
 
 std::string SaveStore::SetAside(DateTime now) {
@@ -185,7 +286,7 @@ std::string SaveStore::SetAside(DateTime now) {
         // Nothing may write over the old file this run.
         path_ = kInMemory;
         Open();
-        throw SaveError(why + "; saving in memory only");
+        throw SaveError(why + "; saving in memory only", SaveError::Kind::ReadOnly);
     }
     const std::string journal = path_ + "-wal";
     if (fs::exists(journal, ec)) fs::rename(journal, target + "-wal", ec);
@@ -406,8 +507,8 @@ T_BigInteger SaveStore::LoadBigInteger(std::string_view key, const T_BigInteger&
 
 // --- 4. Transactions and checkpoints ----------------------------------------------------------------
 
-SaveStore::Transaction::Transaction(SaveStore& store) : store_(store) {
-    store_.BeginNested();
+SaveStore::Transaction::Transaction(SaveStore& store, bool write) : store_(store) {
+    store_.BeginNested(write);
 }
 
 SaveStore::Transaction::~Transaction() {
@@ -419,13 +520,15 @@ void SaveStore::Transaction::Commit() {
     store_.CommitNested();
 }
 
-void SaveStore::BeginNested() {
+void SaveStore::BeginNested(bool write) {
     RequireOpen();
     if (depth_ == 0) {
-        sqlite3_stmt* s = begin_.get();
+        sqlite3_stmt* s = write ? begin_.get() : beginRead_.get();
         const int rc = sqlite3_step(s);
         sqlite3_reset(s);
-        if (rc != SQLITE_DONE) throw SaveError(std::string("cannot begin a save: ") + sqlite3_errmsg(db_));
+        if (rc != SQLITE_DONE)
+            throw SaveError(std::string("cannot begin a save: ") + sqlite3_errmsg(db_),
+                            KindOf(sqlite3_extended_errcode(db_)));
         poisoned_ = false;
     }
     ++depth_;
@@ -446,11 +549,12 @@ void SaveStore::CommitNested() {
     sqlite3_reset(s);
     if (rc != SQLITE_DONE) {
         const std::string why = sqlite3_errmsg(db_);
+        const int code = sqlite3_extended_errcode(db_);
         if (sqlite3_get_autocommit(db_) == 0) {
             sqlite3_step(rollback_.get());
             sqlite3_reset(rollback_.get());
         }
-        throw SaveError("cannot commit a save: " + why);
+        throw SaveError("cannot commit a save: " + why, KindOf(code));
     }
 }
 
@@ -470,12 +574,14 @@ void SaveStore::AbandonNested() noexcept {
 
 void SaveStore::Checkpoint(CheckpointMode mode) {
     RequireOpen();
-    if (IsInMemory()) return;
+    if (IsInMemory() || readOnly_) return;
     const int rc = sqlite3_wal_checkpoint_v2(
         db_, nullptr,
         mode == CheckpointMode::Truncate ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE, nullptr,
         nullptr);
-    if (rc != SQLITE_OK) throw SaveError(std::string("checkpoint failed: ") + sqlite3_errmsg(db_));
+    if (rc != SQLITE_OK)
+        throw SaveError(std::string("checkpoint failed: ") + sqlite3_errmsg(db_),
+                        KindOf(sqlite3_extended_errcode(db_)));
 }
 
 int SaveStore::OnWalCommit(void* self, sqlite3* db, const char* /*name*/, int frames) {
@@ -495,7 +601,7 @@ int SaveStore::OnWalCommit(void* self, sqlite3* db, const char* /*name*/, int fr
 
 void SaveStore::RequestCheckpoint() {
     RequireOpen();
-    if (IsInMemory()) return;
+    if (IsInMemory() || readOnly_) return;
     if (!checkpointer_) checkpointer_ = std::make_unique<SaveCheckpointer>(path_);
     checkpointer_->Request();
 }

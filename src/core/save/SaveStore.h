@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "core/bignum/T_BigInteger.h"
+#include "core/save/SaveError.h"
 #include "core/state/BaseSkillStat.h"
 #include "core/state/BaseStat.h"
 #include "core/image/Image.h"
@@ -57,6 +58,19 @@ public:
     bool IsInMemory() const { return path_ == kInMemory; }
     bool IsOpen() const { return db_ != nullptr; }
     const std::string& OpenError() const { return openError_; }
+    // What kept the store from opening: Locked is worth a retry (Reopen), the others are not.
+    SaveError::Kind OpenFault() const { return openFault_; }
+    // The file opened but cannot be written (its folder or itself is read-only): loads work, saves fail.
+    bool IsReadOnly() const { return readOnly_; }
+    // Set when an existing file held no game table (0 bytes, or another program's database); the table
+    // was made and the store is empty.
+    const std::string& OpenNote() const { return note_; }
+    // How long one statement waits for another connection's lock before it fails as Locked.
+    void SetBusyTimeout(int milliseconds);
+    // Closes and opens the same path again (after a lock was in the way).
+    void Reopen();
+    // Goes on in memory for this run: nothing is written to the file from here on.
+    void SwitchToMemory();
     // Reads every page: a damaged or truncated file raises SaveError.
     void Verify();
     // Moves the file and its journal aside as "<path>.damaged-yyyyMMdd-HHmmss" and opens a fresh empty
@@ -98,7 +112,9 @@ public:
     // whole or not at all.
     class Transaction {
     public:
-        explicit Transaction(SaveStore& store);
+        // write: BEGIN IMMEDIATE, the writer's lock at once; otherwise a read snapshot that only takes
+        // the lock if it writes.
+        explicit Transaction(SaveStore& store, bool write = true);
         ~Transaction();
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
@@ -131,7 +147,11 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
+    static SaveError::Kind KindOf(int sqliteCode);
     void Open();
+    void OpenConnection(int flags, const std::string& name);
+    void OpenReadOnly();
+    bool HasTable();
     void Close(bool keepJournal);
     void Exec(const char* sql);
     Statement Prepare(const char* sql);
@@ -150,14 +170,18 @@ private:
 
     static int OnWalCommit(void* self, sqlite3* db, const char* name, int frames);
 
-    void BeginNested();
+    void BeginNested(bool write);
     void CommitNested();
     void AbandonNested() noexcept;
 
     std::string path_;
     std::string openError_;
     sqlite3* db_ = nullptr;
-    Statement select_, exists_, upsert_, begin_, commit_, rollback_;
+    Statement select_, exists_, upsert_, begin_, beginRead_, commit_, rollback_;
+    SaveError::Kind openFault_ = SaveError::Kind::File;
+    std::string note_;
+    bool readOnly_ = false;
+    int busyTimeoutMs_ = 1000;
     int depth_ = 0;
     bool poisoned_ = false;
     int walFrames_ = 0;

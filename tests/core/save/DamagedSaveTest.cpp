@@ -1,8 +1,10 @@
-// A save that cannot be read whole: the load logs "load err : " with the reason and goes on with the
-// fields not yet read empty; the old file is kept aside (one log line says where) and the next save goes
-// to a fresh file, so the player's progress is never overwritten.
+// A save that cannot be read whole. One bad value costs only itself: it falls back to its default with
+// one "load err : " line naming the key and the repaired game is saved at once. A file that is damaged
+// itself is kept aside (one log line says where); what still reads is saved at once to a fresh file, so
+// the player's progress is never overwritten and the next start is never a first start by accident.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "SaveTestSupport.h"
@@ -17,56 +19,38 @@ namespace {
 
 class DamagedSaveTest : public savetest::SaveTest {
 protected:
-    // A played game on disk, closed (so the file holds everything, no journal).
-    void WritePlayedGame() {
-        DataMgr mgr(path_);
-        mgr.LoadData(false);
-        GLOBAL::iJewel = 1234;
-        GLOBAL::bTutoCompleted = true;
-        GLOBAL::fEnergy = 777;
-        for (auto& m : GLOBAL::MuscleStat) m.iLevel = 5;
-        mgr.SaveData();
-        GLOBAL::ResetForTests();
-    }
+    void WritePlayedGame() { savetest::WritePlayedGame(path_); }
 };
 
 struct Damage {
     const char* name;
     std::function<void(const std::string& path)> apply;
-    const char* reason;     // part of the "load err : " line
-    bool readsTutorial;     // the damage lies after the tutorial fields in the reading order
-    bool copyHoldsTheGame;  // the kept copy still opens and holds the old progress
+    const char* reason;  // part of a "load err : " line
+    bool keepsTheGame;   // enough of the file reads to bring the game back
 };
 
 }  // namespace
 
-TEST_F(DamagedSaveTest, LoadLogsTheErrorKeepsTheFileAsideAndSavesToAFreshFile) {
+TEST_F(DamagedSaveTest, ADamagedFileIsKeptAsideAndWhatStillReadsIsSavedAtOnceToAFreshFile) {
     const Damage cases[] = {
         {"garbage bytes",
          [](const std::string& p) { savetest::WriteBytes(p, std::vector<char>(20000, '\x13')); },
-         "not a database", false, false},
+         "not a database", false},
         {"truncated",
          [](const std::string& p) {
              auto bytes = savetest::ReadBytes(p);
              bytes.resize(bytes.size() / 2);
              savetest::WriteBytes(p, bytes);
          },
-         "malformed", false, false},
-        {"value of the wrong type",
+         "malformed", false},
+        {"one page overwritten",
          [](const std::string& p) {
-             savetest::RawExec(p, "UPDATE kv SET type = 1, value = 1 WHERE key = 'iJewel'");
+             // The last page: a leaf of the table; the pages before it still read.
+             auto bytes = savetest::ReadBytes(p);
+             std::fill(bytes.end() - 4096, bytes.end(), '\x13');
+             savetest::WriteBytes(p, bytes);
          },
-         "key \"iJewel\" holds a bool, not an integer", true, true},
-        {"achievement counter without its tiers",
-         [](const std::string& p) { savetest::RawExec(p, "DELETE FROM kv WHERE key = 'AchiveLv5'"); },
-         "missing key \"AchiveLv5\"", true, true},
-        {"level out of range",
-         [](const std::string& p) {
-             // Level 5000 in muscle group 2's record: a number no table has a row for.
-             savetest::RawExec(
-                 p, "UPDATE kv SET value = x'88130000' || substr(value, 5) WHERE key = 'MuscleStat2'");
-         },
-         "level 5000 out of range", true, true},
+         "malformed", true},
     };
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,43 +61,91 @@ TEST_F(DamagedSaveTest, LoadLogsTheErrorKeepsTheFileAsideAndSavesToAFreshFile) {
         const std::vector<char> damagedBytes = savetest::ReadBytes(path_);
 
         core::LogCapture log;
+        bool shownFirst = false;
         {
             DataMgr mgr(path_);
             mgr.LoadData(false);
             EXPECT_TRUE(GLOBAL::bLoadEnd);
-            ASSERT_EQ(log.Count("load err : "), 1u);
-            for (const core::LogLine& line : log.Lines()) {
-                if (line.text.rfind("load err : ", 0) == 0) {
-                    EXPECT_NE(line.text.find(c.reason), std::string::npos) << line.text;
-                }
-            }
-            // Fields before the damage were read; those after it keep the empty values.
-            EXPECT_EQ(GLOBAL::bTutoCompleted, c.readsTutorial);
-            EXPECT_EQ(GLOBAL::fEnergy, T_BigInteger(0));
+            EXPECT_GE(log.Count("load err : "), 1u);
+            EXPECT_TRUE(log.Contains(c.reason));
+            EXPECT_EQ(GLOBAL::bTutoCompleted, c.keepsTheGame);
+            shownFirst = GLOBAL::bFirst;
 
             const std::string kept = path_ + ".damaged-20261222-215000";
             EXPECT_EQ(mgr.DamagedCopy(), kept);
             EXPECT_EQ(log.Count(kept), 1u) << "one line says where the old file is";
             EXPECT_EQ(savetest::ReadBytes(kept), damagedBytes);
-
-            // The next full save goes to a fresh file; the copy keeps its bytes.
-            mgr.SaveData();
-            EXPECT_EQ(savetest::ReadBytes(kept), damagedBytes);
-            if (c.copyHoldsTheGame) {
-                core::SaveStore copy(kept);
-                EXPECT_TRUE(copy.LoadBool("bTutoCompleted"));
-                EXPECT_EQ(copy.LoadStat("MuscleStat0").iLevel, 5);
-                EXPECT_EQ(copy.LoadBigInteger("fEnergy"), T_BigInteger(777));
-            }
         }
-        // The fresh file is a whole, readable save.
+        // Quit before any autosave: the fresh file already holds the game the player was shown.
+        const bool tutorial = GLOBAL::bTutoCompleted;
+        const int jewels = GLOBAL::iJewel;
         GLOBAL::ResetForTests();
         core::LogCapture second;
         DataMgr again(path_);
         again.LoadData(false);
         EXPECT_EQ(second.Count("load err : "), 0u);
-        EXPECT_FALSE(GLOBAL::bFirst);
+        EXPECT_FALSE(GLOBAL::bFirst) << "the next start is never a first start by accident";
+        EXPECT_EQ(GLOBAL::bTutoCompleted, tutorial);
+        EXPECT_EQ(GLOBAL::iJewel, jewels);
+        EXPECT_EQ(shownFirst, !c.keepsTheGame);
         EXPECT_TRUE(again.DamagedCopy().empty());
+    }
+}
+
+TEST_F(DamagedSaveTest, OneBadValueFallsBackToItsDefaultAloneAndTheRepairedGameIsSavedAtOnce) {
+    struct BadValue {
+        const char* name;
+        const char* sql;
+        const char* key;  // the one line names it
+        std::function<void()> expectDefault;
+    };
+    const BadValue cases[] = {
+        {"jewels as text", "UPDATE kv SET type = 2, value = 'many' WHERE key = 'iJewel'", "iJewel",
+         [] { EXPECT_EQ(GLOBAL::iJewel, 0); }},
+        {"jewels of another type", "UPDATE kv SET type = 1, value = 1 WHERE key = 'iJewel'", "iJewel",
+         [] { EXPECT_EQ(GLOBAL::iJewel, 0); }},
+        {"job out of the table", "UPDATE kv SET value = 999 WHERE key = 'MyJob'", "MyJob",
+         [] { EXPECT_EQ(GLOBAL::MyJob, -1); }},
+        {"money as 700 digits", "UPDATE kv SET value = printf('%.700c', '9') WHERE key = 'fMoney'", "fMoney",
+         [] { EXPECT_EQ(GLOBAL::fMoney, T_BigInteger(0)); }},
+        {"achievement counter without its tiers", "DELETE FROM kv WHERE key = 'AchiveLv5'", "AchiveLv5",
+         [] { EXPECT_EQ(GLOBAL::AchiveLv[5], 0); }},
+        // Level 5000 in muscle group 2's record: a number no table has a row for.
+        {"level out of range",
+         "UPDATE kv SET value = x'88130000' || substr(value, 5) WHERE key = 'MuscleStat2'", "MuscleStat2",
+         [] { EXPECT_EQ(GLOBAL::MuscleStat[2].iLevel, 1); }},
+    };
+    for (const BadValue& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        WritePlayedGame();
+        savetest::RawExec(path_, c.sql);
+
+        core::LogCapture log;
+        {
+            DataMgr mgr(path_);
+            mgr.LoadData(false);
+            ASSERT_EQ(log.Count("load err : "), 1u);
+            EXPECT_TRUE(log.Contains(std::string("load err : ") + c.key));
+            c.expectDefault();
+            // Everything else came back.
+            EXPECT_TRUE(GLOBAL::bTutoCompleted);
+            EXPECT_EQ(GLOBAL::fEnergy, T_BigInteger(777));
+            EXPECT_EQ(GLOBAL::MuscleStat[0].iLevel, 5);
+            EXPECT_FALSE(GLOBAL::bFirst);
+            EXPECT_TRUE(mgr.DamagedCopy().empty()) << "a readable file is never set aside";
+        }
+        for (const std::string& name : savetest::FilesIn(dir_))
+            EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+        // The repaired game is on disk already: the next start reads it without a complaint.
+        GLOBAL::ResetForTests();
+        core::LogCapture second;
+        DataMgr again(path_);
+        again.LoadData(false);
+        EXPECT_EQ(second.Count("load err : "), 0u);
+        c.expectDefault();
+        EXPECT_EQ(GLOBAL::fEnergy, T_BigInteger(777));
     }
 }
 
@@ -129,4 +161,33 @@ TEST_F(DamagedSaveTest, AnUnreadablePhotoIsNoPhotoAndNothingElse) {
     mgr.LoadData(false);
     EXPECT_TRUE(mgr.DamagedCopy().empty()) << "a bad photo does not make the save damaged";
     EXPECT_EQ(GLOBAL::iJewel, 1234);
+}
+
+TEST_F(DamagedSaveTest, AnEmptyFileOrOneWithoutTheGameTableStartsANewGameAndSaysSo) {
+    const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+        {"was empty (0 bytes)", [](const std::string& p) { savetest::WriteBytes(p, {}); }},
+        {"held no game table", [](const std::string& p) { savetest::RawExec(p, "CREATE TABLE other(x)"); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        TearDown();
+        SetUp();
+        make(path_);
+        core::LogCapture log;
+        DataMgr mgr(path_);
+        mgr.LoadData(false);
+        EXPECT_TRUE(GLOBAL::bFirst);
+        EXPECT_EQ(log.Count(what), 1u);
+    }
+}
+
+void savetest::WritePlayedGame(const std::string& path) {
+    DataMgr mgr(path);
+    mgr.LoadData(false);
+    GLOBAL::iJewel = 1234;
+    GLOBAL::bTutoCompleted = true;
+    GLOBAL::fEnergy = 777;
+    for (auto& m : GLOBAL::MuscleStat) m.iLevel = 5;
+    mgr.SaveData();
+    GLOBAL::ResetForTests();
 }

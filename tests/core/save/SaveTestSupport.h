@@ -58,6 +58,10 @@ inline std::vector<std::string> FilesIn(const std::string& dir) {
     return names;
 }
 
+// A played game on disk, closed (so the file holds everything, no journal): 1234 jewels, the tutorial
+// done, 777 energy, every muscle group at level 5.
+void WritePlayedGame(const std::string& path);
+
 class SaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
