@@ -9,6 +9,7 @@
 
 #include <cassert>
 
+#include "core/bignum/Saturating.h"
 #include "core/log/Log.h"
 #include "core/save/KeyReader.h"
 #include "core/save/SaveKeys.h"
@@ -368,8 +369,11 @@ void DataMgr::LoadRewardTime() {
     core::Log::Debug("lTime:" + std::to_string(minutes));
 
     const T_BigInteger lTime(static_cast<long long>(minutes));
-    GLOBAL::biRewardEnergy = lTime * GLOBAL::WaitEnergy;
-    GLOBAL::biRewardMoney = !IsZero(GLOBAL::WaitMoney) ? lTime * GLOBAL::WaitMoney * 60 : T_BigInteger(0);
+    // The rates come from the save: a product past the range is the largest amount, never an abort.
+    GLOBAL::biRewardEnergy = Saturating::Multiply(lTime, GLOBAL::WaitEnergy);
+    GLOBAL::biRewardMoney = !IsZero(GLOBAL::WaitMoney)
+                                ? Saturating::Multiply(Saturating::Multiply(lTime, GLOBAL::WaitMoney), 60)
+                                : T_BigInteger(0);
     core::Log::Debug("GLOBAL.biRewardCoin:" + GLOBAL::biRewardEnergy.ToString());
     core::Log::Debug("GLOBAL.biRewardMoney:" + GLOBAL::biRewardMoney.ToString());
 

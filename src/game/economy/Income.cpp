@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/bignum/Saturating.h"
 #include "core/log/Log.h"
 #include "core/state/GLOBAL.h"
 
@@ -28,14 +29,19 @@ bool InTable(const Table& table, int index, const char* what) {
 T_BigInteger Income::EnergyPerSecond(const T_BigInteger& waitEnergy, int iSelectBG) {
     T_BigInteger gain = waitEnergy / 60;
     if (iSelectBG != 0 && InTable(DEFINE::iHomeBuffVar, iSelectBG, "home"))
-        gain += waitEnergy * DEFINE::iHomeBuffVar[static_cast<size_t>(iSelectBG)] / 6000;
+        gain = Saturating::Add(
+            gain,
+            Saturating::Multiply(waitEnergy, DEFINE::iHomeBuffVar[static_cast<size_t>(iSelectBG)]) / 6000);
     return gain;
 }
 
 T_BigInteger Income::MoneyPerSecond(const T_BigInteger& waitMoney, int iSelectVehicle) {
     T_BigInteger gain = waitMoney;
     if (iSelectVehicle != -1 && InTable(DEFINE::iVehicleBuffVar, iSelectVehicle, "vehicle"))
-        gain += waitMoney * DEFINE::iVehicleBuffVar[static_cast<size_t>(iSelectVehicle)] / 100;
+        gain = Saturating::Add(
+            gain,
+            Saturating::Multiply(waitMoney, DEFINE::iVehicleBuffVar[static_cast<size_t>(iSelectVehicle)]) /
+                100);
     return gain;
 }
 

@@ -1,5 +1,6 @@
 #include "game/economy/IncomeHost.h"
 
+#include "core/bignum/Saturating.h"
 #include "core/save/DataMgr.h"
 #include "core/state/GLOBAL.h"
 #include "engine/Engine.h"
@@ -54,7 +55,8 @@ bool IncomeHost::IsMoneyRunning() const {
 }
 
 void IncomeHost::EnergyTick() {
-    GLOBAL::fEnergy += Income::EnergyPerSecond();
+    // Balances come from the save: at the top of the range they stay there rather than end the routine.
+    GLOBAL::fEnergy = Saturating::Add(GLOBAL::fEnergy, Income::EnergyPerSecond());
     GLOBAL::AchiveData[Idx(DEFINE::ACHIVEMENT::HAVEENERGY)] = GLOBAL::fEnergy;
     SaveAchive(DEFINE::ACHIVEMENT::HAVEENERGY);
     SceneLinks::SetEnergy();
@@ -62,7 +64,7 @@ void IncomeHost::EnergyTick() {
 }
 
 void IncomeHost::MoneyTick() {
-    GLOBAL::fMoney += Income::MoneyPerSecond();
+    GLOBAL::fMoney = Saturating::Add(GLOBAL::fMoney, Income::MoneyPerSecond());
     SceneLinks::SetMoney();
     GLOBAL::AchiveData[Idx(DEFINE::ACHIVEMENT::HAVEMONEY)] = GLOBAL::fMoney;
     SaveAchive(DEFINE::ACHIVEMENT::HAVEMONEY);

@@ -1,5 +1,6 @@
 #include "game/popup/PopupLogin.h"
 
+#include "core/bignum/Saturating.h"
 #include "core/log/Log.h"
 #include "core/state/GLOBAL.h"
 #include "engine/scene/Ref.h"
@@ -51,8 +52,8 @@ void PopupLogin::TouchClose() {
     // doubled reward, must not pay again.
     if (bGet) {
         bGet = false;
-        GLOBAL::fEnergy += GLOBAL::biRewardEnergy;
-        GLOBAL::fMoney += GLOBAL::biRewardMoney;
+        GLOBAL::fEnergy = Saturating::Add(GLOBAL::fEnergy, GLOBAL::biRewardEnergy);
+        GLOBAL::fMoney = Saturating::Add(GLOBAL::fMoney, GLOBAL::biRewardMoney);
         Calls::SaveMoneyAndEnergy();
         Calls::RefreshBalances();
     }
@@ -80,8 +81,8 @@ void PopupLogin::GetReward() {
     core::Log::Debug("GLOBAL.biRewardCoin : " + GLOBAL::biRewardEnergy.ToString());
     core::Log::Debug("GLOBAL.biRewardMoney : " + GLOBAL::biRewardMoney.ToString());
     bGet = false;
-    GLOBAL::fEnergy += GLOBAL::biRewardEnergy * T_BigInteger(2);
-    GLOBAL::fMoney += GLOBAL::biRewardMoney * T_BigInteger(2);
+    GLOBAL::fEnergy = Saturating::Add(GLOBAL::fEnergy, Saturating::Multiply(GLOBAL::biRewardEnergy, 2));
+    GLOBAL::fMoney = Saturating::Add(GLOBAL::fMoney, Saturating::Multiply(GLOBAL::biRewardMoney, 2));
     // Saved at once like every other reward, rather than left to the next minute's full save.
     Calls::SaveMoneyAndEnergy();
     Calls::RefreshBalances();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SaveTestSupport.h"
+#include "core/bignum/Saturating.h"
 #include "core/log/Log.h"
 #include "core/save/DataMgr.h"
 #include "core/save/SaveKeys.h"
@@ -79,4 +80,16 @@ TEST_F(OfflineRewardTest, WithoutAStoredTimeTheAbsenceStartsNow) {
     EXPECT_TRUE(log.Contains("lTime:0"));
     EXPECT_FALSE(GLOBAL::bShowRewardPopup);
     EXPECT_FALSE(mgr.Store().Exists("tRewardTime"));
+}
+
+TEST_F(OfflineRewardTest, RatesAtTheTopOfTheRangePayTheLargestAmountInsteadOfAborting) {
+    DataMgr mgr(core::SaveStore::kInMemory);
+    mgr.SaveRewardTime();
+    clock_->Advance(10 * 3600 * 1000LL);
+    GLOBAL::WaitEnergy = Saturating::Largest();
+    GLOBAL::WaitMoney = Saturating::Largest();
+    ASSERT_NO_THROW(mgr.LoadRewardTime());
+    EXPECT_EQ(GLOBAL::biRewardEnergy, Saturating::Largest());
+    EXPECT_EQ(GLOBAL::biRewardMoney, Saturating::Largest());
+    EXPECT_TRUE(GLOBAL::bShowRewardPopup);
 }

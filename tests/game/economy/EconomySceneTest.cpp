@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bignum/Saturating.h"
 #include "core/save/DataMgr.h"
 #include "core/state/GLOBAL.h"
 #include "engine/harness/SceneHarness.h"
@@ -244,6 +245,26 @@ TEST_F(EconomyScene, MoneyIncomeWithAJobAndAVehicleIsAsComputedEverySecond) {
     EXPECT_EQ(h->TextOf("Hud/Money"), "2.5a");
     EXPECT_EQ(data->Store().LoadBigInteger("AchiveData11"), 10 * 252);
     EXPECT_EQ(Shown(), POPUP::POPUP_NEWJOB);
+}
+
+TEST_F(EconomyScene, BalancesAndRatesAtTheTopOfTheRangeStayThereAndTheIncomeGoesOn) {
+    Boot();
+    LevelMgr::Inst->SelectJob(19);
+    GLOBAL::iSelectVehicle = 21;
+    GLOBAL::iSelectBG = 5;
+    // As an edited or very old save can hold them: the largest amount, as balance and as rates.
+    GLOBAL::WaitMoney = Saturating::Largest();
+    GLOBAL::WaitEnergy = Saturating::Largest();
+    GLOBAL::fMoney = Saturating::Largest();
+    GLOBAL::fEnergy = Saturating::Largest() - 1;
+    Prj::Game::GameMgr::Inst->StartGetEnergy();
+    h->StepSeconds(3);
+    EXPECT_EQ(GLOBAL::fMoney, Saturating::Largest());
+    EXPECT_EQ(GLOBAL::fEnergy, Saturating::Largest());
+    // The routines still run: a smaller balance grows again at the next tick.
+    GLOBAL::fMoney = 0;
+    h->StepSeconds(1);
+    EXPECT_EQ(GLOBAL::fMoney, Saturating::Largest());
 }
 
 class EconomyFrames : public EconomyScene, public testing::WithParamInterface<std::vector<float>> {};
