@@ -3,13 +3,13 @@
 #include "engine/Engine.h"
 
 #include <cassert>
-#include <unordered_map>
 
 #include "core/log/Log.h"
 #include "engine/RenderBackend.h"
 #include "engine/scene/AnimatorPlayer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/template/Binder.h"
+#include "engine/template/PartReaders.h"
 
 namespace engine {
 
@@ -53,6 +53,7 @@ void Engine::Step(float dt) {
     RunStarts();
     while (clock_.TakeFixedStep()) {
         RunFixedUpdate();
+        physics_.Step(clock_.fixedDeltaTime());
         routines_.ResumeFixedStep();
         RunStarts();
     }
@@ -153,6 +154,7 @@ Node* Engine::Instantiate(std::string_view resourcePath, Node* parent) {
 
 void Engine::Register(Node& subtree) {
     subtree.engine_ = this;
+    if (subtree.body && !physics_.HasBody(subtree.body->handle)) physics_.CreateBody(subtree);
     for (auto& b : subtree.behaviours_)
         if (b->slot_ == SIZE_MAX) Enlist(*b);
     for (auto& c : subtree.children_) Register(*c);
@@ -194,22 +196,16 @@ void CopyNodeData(const Node& from, Node& to) {
     to.sortingOrder = from.sortingOrder;
     to.layer = from.layer;
     to.alpha = from.alpha;
-    to.sprite = from.sprite;
-    to.shape = from.shape;
-    to.text = from.text;
-    to.fill = from.fill;
-    to.button = from.button;
-    to.animator = from.animator;
-    to.scroll = from.scroll;
     to.clipChildren = from.clipChildren;
     to.raycastTarget = from.raycastTarget;
+    for (const PartReader& part : PartReaders()) part.copy(from, to);
 }
 
 }  // namespace
 
 Node* Engine::Clone(const Node& source, Node* parent) {
     if (!parent) parent = source.parent_ ? source.parent_ : sceneRoot_;
-    std::unordered_map<const Node*, Node*> map;
+    CloneMap map;
     std::vector<Behaviour*> made;
     auto copy = [&](auto& self, const Node& from) -> std::unique_ptr<Node> {
         auto to = std::make_unique<Node>(from.name);
@@ -235,15 +231,9 @@ Node* Engine::Clone(const Node& source, Node* parent) {
         return to;
     };
     std::unique_ptr<Node> tree = copy(copy, source);
-    for (auto& [from, to] : map) {
-        if (to->scroll && to->scroll->content) {
-            auto it = map.find(to->scroll->content);
-            to->scroll->content = it != map.end() ? it->second : nullptr;
-        }
-        if (to->animator)
-            for (auto& st : to->animator->states)
-                for (auto& tr : st.tracks) tr.target = nullptr;
-    }
+    for (auto& [from, to] : map)
+        for (const PartReader& part : PartReaders())
+            if (part.relink) part.relink(*to, map);
     for (Behaviour* b : made) {
         const nlohmann::json* entry = b->entry_.get();
         Binder binder(*b->node_, *tree, entry ? EntryFields(*entry) : nullptr,
@@ -277,6 +267,7 @@ void Engine::DestroyNow(Node& node) {
     std::vector<Behaviour*> all;
     auto collect = [&](auto& self, Node& n) -> void {
         n.destroyPending_ = true;
+        if (n.body) physics_.DestroyBody(n);
         for (auto& b : n.behaviours_) all.push_back(b.get());
         for (auto& c : n.children_) self(self, *c);
     };

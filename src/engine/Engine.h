@@ -4,7 +4,8 @@
 //   1. scene activation (a load asked for on an earlier frame)
 //   2. input (button presses, gestures, back key, application events)
 //   3. Start of behaviours new since the last frame
-//   4. fixed steps of 0.02 s of scaled time, as many as are due: FixedUpdate, then WaitForFixedUpdate
+//   4. fixed steps of 0.02 s of scaled time, as many as are due: FixedUpdate, the physics step (and its
+//      contact callbacks), then WaitForFixedUpdate
 //   5. Update
 //   6. routines (time waits that are due, NextFrame)
 //   7. animators, then tweens (scaled and unscaled)
@@ -23,6 +24,7 @@
 
 #include "engine/input/InputEvents.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/DrawList.h"
@@ -65,6 +67,7 @@ public:
     TemplateLoader& templates() { return templates_; }
     Camera& camera() { return camera_; }
     const Camera& camera() const { return camera_; }
+    PhysicsWorld& physics() { return physics_; }
 
     // --- Nodes ---
     // Everything drawn hangs under Root(): the active scene's root, then the root of kept nodes.
@@ -141,6 +144,7 @@ private:
     SceneManager scenes_;
     InputSystem input_;
     Camera camera_;
+    PhysicsWorld physics_;
     DrawList drawList_;
     Node root_{"Root"};
     Node* sceneRoot_ = nullptr;

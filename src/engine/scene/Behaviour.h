@@ -8,6 +8,8 @@
 //   OnDisable  when it stops being active and enabled (also before OnDestroy, and when its scene goes)
 //   OnDestroy  when its node is destroyed (end of frame), only if it was awake
 // OnApplicationFocus / Pause / Quit reach every awake behaviour that is not destroyed.
+// OnContactBegin / OnContactEnd: its node's body touches / stops touching another, after the physics
+//              step that saw it (active and enabled behaviours only; see PhysicsWorld.h)
 //
 // Routines started here die with the behaviour: when it is destroyed or its node is deactivated.
 #include <cstdint>
@@ -28,6 +30,7 @@ namespace engine {
 class Binder;
 class Engine;
 class Node;
+struct Contact2D;
 
 class Behaviour {
 public:
@@ -46,6 +49,8 @@ public:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    virtual void OnContactBegin(const Contact2D& /*contact*/) {}
+    virtual void OnContactEnd(const Contact2D& /*contact*/) {}
     // Templates: declares the fields this class takes from its template (child nodes by name or path,
     // values). Called once, before Awake. See Binder.h and docs/templates.md.
     virtual void Bind(Binder& /*binder*/) {}

@@ -95,6 +95,7 @@ public:
     std::optional<Button> button;
     std::optional<Animator> animator;
     std::optional<ScrollView> scroll;
+    std::optional<Body2D> body;  // a handle into the engine's physics world (engine/physics)
     bool clipChildren = false;   // mask: children are drawn and hit only inside this rectangle
     bool raycastTarget = false;  // swallows presses (blockers, panels); buttons always do
 

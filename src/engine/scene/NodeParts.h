@@ -3,6 +3,7 @@
 // Every visual part draws inside its node's rectangle (Node::size and Node::pivot), in the node's local
 // units: canvas units on the UI layer, world units on the world layer (the transform handed to the
 // renderer already contains the 100 canvas units per world unit).
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -133,6 +134,37 @@ struct ScrollView {
     Node* content = nullptr;
     float normalizedPosition = 1;  // 1 at the top, 0 at the bottom
     float wheelStep = 60;          // canvas units per wheel notch
+};
+
+enum class BodyType { Dynamic, Static, Kinematic };
+enum class BodyShape { Circle, Box };
+
+// Which body of the engine's physics world is a node's (a slot and its generation: a handle kept past
+// the body's end finds nothing).
+struct BodyHandle {
+    uint32_t index = 0;
+    uint32_t generation = 0;  // 0: no body
+    bool IsValid() const { return generation != 0; }
+    bool operator==(const BodyHandle&) const = default;
+};
+
+// A 2D physics body (engine/physics/PhysicsWorld.h): what it is made of, in world units whatever the
+// node's layer, and the handle of the body the world made for it. The world moves the node; a node moved
+// by code takes its body along.
+struct Body2D {
+    BodyType type = BodyType::Dynamic;
+    BodyShape shape = BodyShape::Circle;
+    float radius = 0.5f;  // Circle
+    Vec2 size{1, 1};      // Box: full width and height
+    float density = 1;
+    float friction = 0.2f;
+    float restitution = 0;  // 0 stops dead, 1 bounces back at full speed
+    float linearDamping = 0;
+    float angularDamping = 0;
+    bool bullet = false;  // swept against other moving bodies too (small and fast: no tunnelling)
+    bool fixedRotation = false;
+    bool sensor = false;  // reports contacts, pushes nothing
+    BodyHandle handle;    // set by the world; a copy of the node gets a body of its own
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// Contents: loading and caching template files; reading values; building nodes and their parts;
-// binding behaviours; instantiating.
+// Contents: loading and caching template files; building nodes (their parts are read by the table of
+// PartReaders.cpp); binding behaviours; instantiating.
 #include "engine/template/TemplateLoader.h"
 
 #include <nlohmann/json.hpp>
@@ -12,6 +12,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/template/BehaviourRegistry.h"
 #include "engine/template/Binder.h"
+#include "engine/template/PartReaders.h"
+#include "engine/template/TemplateValues.h"
 
 namespace engine {
 
@@ -52,228 +54,13 @@ namespace {
 
 constexpr int kMaxNesting = 16;
 
-// One build: the template's label for log lines, the first fault, and the behaviours to bind.
-struct BuildContext {
-    std::string label;
-    std::string error;
-    struct PendingBind {
-        Behaviour* behaviour;
-        const json* entry;
-    };
-    std::vector<PendingBind> binds;
-    struct PendingScroll {
-        Node* viewport;
-        std::string content;
-    };
-    std::vector<PendingScroll> scrolls;
-    std::vector<std::pair<Node*, std::string>> animations;
-    int depth = 0;
-    bool Failed() const { return !error.empty(); }
-    void Fail(std::string message) {
-        if (error.empty()) error = "template \"" + label + "\": " + std::move(message);
-    }
-    void Warn(const std::string& message) const { core::Log::Warn("template \"" + label + "\": " + message); }
-};
-
-// --- Reading values: a bad value is one warning and keeps the default --------------------------
-
-bool ReadVec(const json& j, Vec3& out, float defaultZ) {
-    if (j.is_number()) {
-        float v = j.get<float>();
-        out = {v, v, v};
-        return true;
-    }
-    if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
-    for (const auto& e : j)
-        if (!e.is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : defaultZ};
-    return true;
-}
-
-bool ReadVec2(const json& j, Vec2& out) {
-    Vec3 v;
-    if (!ReadVec(j, v, 0)) return false;
-    out = v.XY();
-    return true;
-}
-
-template <class T>
-void Read(const json& obj, const char* key, T& out, const BuildContext& ctx, const std::string& where) {
-    auto it = obj.find(key);
-    if (it == obj.end()) return;
-    bool ok = false;
-    if constexpr (std::is_same_v<T, float>) {
-        if ((ok = it->is_number())) out = it->get<float>();
-    } else if constexpr (std::is_same_v<T, int>) {
-        if ((ok = it->is_number_integer())) out = it->get<int>();
-    } else if constexpr (std::is_same_v<T, bool>) {
-        if ((ok = it->is_boolean())) out = it->get<bool>();
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if ((ok = it->is_string())) out = it->get<std::string>();
-    } else if constexpr (std::is_same_v<T, Color>) {
-        if (it->is_string())
-            if (auto c = Color::Parse(it->get<std::string>())) {
-                out = *c;
-                ok = true;
-            }
-    } else if constexpr (std::is_same_v<T, Vec2>) {
-        ok = ReadVec2(*it, out);
-    }
-    if (!ok) ctx.Warn(where + ": bad value for \"" + key + "\"; ignored");
-}
-
-template <class E, size_t N>
-void ReadEnum(const json& obj, const char* key, E& out, const std::pair<const char*, E> (&names)[N],
-              const BuildContext& ctx, const std::string& where) {
-    auto it = obj.find(key);
-    if (it == obj.end()) return;
-    if (it->is_string())
-        for (const auto& [name, value] : names)
-            if (*it == name) {
-                out = value;
-                return;
-            }
-    ctx.Warn(where + ": unknown \"" + key + "\" " + it->dump() + "; ignored");
-}
-
-constexpr std::pair<const char*, ShapeKind> kShapeKinds[] = {{"rect", ShapeKind::Rect},
-                                                             {"roundedRect", ShapeKind::RoundedRect},
-                                                             {"circle", ShapeKind::Circle},
-                                                             {"ellipse", ShapeKind::Ellipse}};
-constexpr std::pair<const char*, SpriteMask> kMasks[] = {{"none", SpriteMask::None},
-                                                         {"circle", SpriteMask::Circle}};
-constexpr std::pair<const char*, GradientDirection> kDirections[] = {
-    {"vertical", GradientDirection::Vertical}, {"horizontal", GradientDirection::Horizontal}};
-constexpr std::pair<const char*, HAlign> kHAligns[] = {
-    {"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}};
-constexpr std::pair<const char*, VAlign> kVAligns[] = {
-    {"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}};
-constexpr std::pair<const char*, FillMethod> kFillMethods[] = {{"horizontal", FillMethod::Horizontal},
-                                                               {"vertical", FillMethod::Vertical},
-                                                               {"radial", FillMethod::Radial}};
 constexpr std::pair<const char*, RenderLayer> kLayers[] = {
     {"ui", RenderLayer::UI}, {"world", RenderLayer::World}, {"inherit", RenderLayer::Inherit}};
-constexpr std::pair<const char*, AnimProperty> kProperties[] = {
-    {"positionX", AnimProperty::PositionX},    {"positionY", AnimProperty::PositionY},
-    {"scaleX", AnimProperty::ScaleX},          {"scaleY", AnimProperty::ScaleY},
-    {"rotation", AnimProperty::Rotation},      {"alpha", AnimProperty::Alpha},
-    {"spriteAlpha", AnimProperty::SpriteAlpha}};
 
-// --- Parts --------------------------------------------------------------------------------------
-
+// The optional parts, one reader each (PartReaders.cpp).
 void ReadParts(const json& j, Node& n, BuildContext& ctx, const std::string& where) {
-    if (auto it = j.find("sprite"); it != j.end() && it->is_object()) {
-        Sprite s = n.sprite.value_or(Sprite{});
-        Read(*it, "path", s.path, ctx, where);
-        Read(*it, "color", s.color, ctx, where);
-        Read(*it, "flipX", s.flipX, ctx, where);
-        Read(*it, "flipY", s.flipY, ctx, where);
-        ReadEnum(*it, "mask", s.mask, kMasks, ctx, where);
-        n.sprite = s;
-    }
-    if (auto it = j.find("shape"); it != j.end() && it->is_object()) {
-        Shape s = n.shape.value_or(Shape{});
-        ReadEnum(*it, "kind", s.kind, kShapeKinds, ctx, where);
-        Read(*it, "fill", s.fill, ctx, where);
-        if (auto g = it->find("gradient"); g != it->end() && g->is_object()) {
-            Gradient grad;
-            Read(*g, "to", grad.to, ctx, where);
-            ReadEnum(*g, "direction", grad.direction, kDirections, ctx, where);
-            s.gradient = grad;
-        }
-        Read(*it, "outline", s.outline, ctx, where);
-        Read(*it, "outlineWidth", s.outlineWidth, ctx, where);
-        Read(*it, "cornerRadius", s.cornerRadius, ctx, where);
-        n.shape = s;
-    }
-    if (auto it = j.find("text"); it != j.end() && it->is_object()) {
-        Text t = n.text.value_or(Text{});
-        Read(*it, "value", t.value, ctx, where);
-        Read(*it, "key", t.key, ctx, where);
-        Read(*it, "font", t.font, ctx, where);
-        Read(*it, "size", t.size, ctx, where);
-        Read(*it, "color", t.color, ctx, where);
-        ReadEnum(*it, "align", t.align, kHAligns, ctx, where);
-        ReadEnum(*it, "valign", t.valign, kVAligns, ctx, where);
-        Read(*it, "wrap", t.wrap, ctx, where);
-        if (auto o = it->find("outline"); o != it->end() && o->is_object()) {
-            TextOutline outline;
-            Read(*o, "color", outline.color, ctx, where);
-            Read(*o, "width", outline.width, ctx, where);
-            t.outline = outline;
-        }
-        if (auto s = it->find("shadow"); s != it->end() && s->is_object()) {
-            TextShadow shadow;
-            Read(*s, "color", shadow.color, ctx, where);
-            Read(*s, "offset", shadow.offset, ctx, where);
-            t.shadow = shadow;
-        }
-        n.text = t;
-    }
-    if (auto it = j.find("fill"); it != j.end() && it->is_object()) {
-        ImageFill f = n.fill.value_or(ImageFill{});
-        Read(*it, "amount", f.amount, ctx, where);
-        ReadEnum(*it, "method", f.method, kFillMethods, ctx, where);
-        Read(*it, "reverse", f.reverse, ctx, where);
-        n.fill = f;
-    }
-    if (auto it = j.find("button"); it != j.end() && it->is_object()) {
-        Button b = n.button.value_or(Button{});
-        Read(*it, "onClick", b.onClick, ctx, where);
-        Read(*it, "argument", b.argument, ctx, where);
-        Read(*it, "interactable", b.interactable, ctx, where);
-        Read(*it, "target", b.target, ctx, where);
-        n.button = b;
-    }
-    if (auto it = j.find("onClick"); it != j.end()) {  // shorthand for a button with only a handler
-        Button b = n.button.value_or(Button{});
-        Read(j, "onClick", b.onClick, ctx, where);
-        n.button = b;
-    }
-    if (auto it = j.find("animator"); it != j.end() && it->is_object()) {
-        Animator a;
-        Read(*it, "enabled", a.enabled, ctx, where);
-        if (auto st = it->find("states"); st != it->end() && st->is_array()) {
-            for (const auto& sj : *st) {
-                if (!sj.is_object()) continue;
-                AnimState s;
-                Read(sj, "name", s.name, ctx, where);
-                Read(sj, "length", s.length, ctx, where);
-                Read(sj, "loop", s.loop, ctx, where);
-                if (auto tr = sj.find("tracks"); tr != sj.end() && tr->is_array()) {
-                    for (const auto& tj : *tr) {
-                        if (!tj.is_object()) continue;
-                        AnimTrack t;
-                        Read(tj, "path", t.path, ctx, where);
-                        ReadEnum(tj, "property", t.property, kProperties, ctx, where);
-                        if (auto keys = tj.find("keys"); keys != tj.end() && keys->is_array()) {
-                            for (const auto& k : *keys) {
-                                if (k.is_array() && k.size() == 2 && k[0].is_number() && k[1].is_number())
-                                    t.keys.push_back({k[0].get<float>(), k[1].get<float>()});
-                                else
-                                    ctx.Warn(where + ": bad animation key " + k.dump() + "; ignored");
-                            }
-                        }
-                        s.tracks.push_back(std::move(t));
-                    }
-                }
-                a.states.push_back(std::move(s));
-            }
-        }
-        std::string initial;
-        Read(*it, "default", initial, ctx, where);
-        n.animator = std::move(a);
-        if (!initial.empty()) ctx.animations.emplace_back(&n, initial);
-    }
-    if (auto it = j.find("scroll"); it != j.end() && it->is_object()) {
-        ScrollView s = n.scroll.value_or(ScrollView{});
-        Read(*it, "position", s.normalizedPosition, ctx, where);
-        Read(*it, "wheelStep", s.wheelStep, ctx, where);
-        std::string content;
-        Read(*it, "content", content, ctx, where);
-        n.scroll = s;
-        if (!content.empty()) ctx.scrolls.push_back({&n, content});
-    }
+    for (const PartReader& part : PartReaders())
+        if (auto it = j.find(part.key); it != j.end()) part.read(*it, n, ctx, where);
 }
 
 }  // namespace
@@ -334,13 +121,13 @@ std::unique_ptr<Node> BuildNode(TemplateLoader::Impl& impl, const Doc& doc, cons
 
 // Fields a node may carry, for the warning about misspelt keys.
 bool IsKnownKey(const std::string& k) {
-    static const char* keys[] = {"name",          "active",   "position", "scale",        "rotation",
-                                 "size",          "pivot",    "layer",    "sortingOrder", "alpha",
-                                 "raycastTarget", "clip",     "sprite",   "shape",        "text",
-                                 "fill",          "button",   "onClick",  "animator",     "scroll",
-                                 "behaviours",    "children", "template", "comment"};
+    static const char* keys[] = {"name",       "active",   "position",     "scale",  "rotation",      "size",
+                                 "pivot",      "layer",    "sortingOrder", "alpha",  "raycastTarget", "clip",
+                                 "behaviours", "children", "template",     "comment"};
     for (const char* key : keys)
         if (k == key) return true;
+    for (const PartReader& part : PartReaders())
+        if (k == part.key) return true;
     return false;
 }
 
