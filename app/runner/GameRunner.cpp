@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -22,6 +23,7 @@
 #include "engine/time/SteppedWallClock.h"
 #include "engine/time/SystemWallClock.h"
 #include "game/GameBehaviours.h"
+#include "runner/InstanceLock.h"
 #include "runner/StartScene.h"
 
 namespace harnok {
@@ -54,7 +56,22 @@ void RegisterBehaviours(engine::Engine& engine) {
 
 int RunGame(const RunOptions& o) {
     if (!o.dataDir.empty()) engine::DataDir::Set(o.dataDir);
-    if (engine::DataDir::Ensure()) {
+    const std::filesystem::path dataDir = engine::DataDir::Current();
+    std::error_code ec;
+    if (!engine::DataDir::Ensure() || !std::filesystem::is_directory(dataDir, ec)) {
+        // Playing on would save nothing, silently.
+        core::Log::Error("the data folder " + dataDir.string() +
+                         " is not a folder that can be used; stopping");
+        return kExitDataDir;
+    }
+    // Before anything in the folder is touched (log, save): a second run on it stops here.
+    const InstanceLock instance(dataDir);
+    if (!instance.IsHeld()) {
+        core::Log::Error("Harnok is already running with the data folder " + dataDir.string() +
+                         "; close that game first (this one changes nothing)");
+        return kExitAlreadyRunning;
+    }
+    {
         const std::string logFile = engine::DataDir::File("harnok.log").string();
         if (!core::Log::SetFile(logFile)) core::Log::Warn("log file " + logFile + " cannot be opened");
     }

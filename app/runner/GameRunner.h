@@ -14,6 +14,10 @@ class Engine;
 
 namespace harnok {
 
+// Exit codes besides 0 and 1 (no window, start scene missing).
+inline constexpr int kExitDataDir = 2;         // the data folder is a file or cannot be made
+inline constexpr int kExitAlreadyRunning = 3;  // another run holds the data folder
+
 int RunGame(const RunOptions& options);
 
 // Registers every behaviour class templates may name (test scene, game).

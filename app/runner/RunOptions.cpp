@@ -1,11 +1,29 @@
 #include "runner/RunOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 
 #include "core/time/DateTime.h"
 #include "runner/StartScene.h"
 
 namespace harnok {
+
+bool IsSceneName(std::string_view name) {
+    // Names under the scene folder: letters, digits, '_' and '-', in folders that are named the same
+    // way; so no path can lead out of the assets.
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    bool segmentStart = true;
+    for (const char c : name) {
+        if (c == '/') {
+            if (segmentStart) return false;
+            segmentStart = true;
+            continue;
+        }
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '_' && c != '-') return false;
+        segmentStart = false;
+    }
+    return true;
+}
 
 std::optional<int> ParseRunOptions(int argc, char** argv, RunOptions& o, bool alwaysHeadless) {
     CLI::App app{alwaysHeadless ? "Harnok without a window: headless runs and tools"
@@ -29,7 +47,10 @@ std::optional<int> ParseRunOptions(int argc, char** argv, RunOptions& o, bool al
             }
         });
     app.add_option("--screenshot", o.screenshot, "Write the last frame of the canvas to this PNG on exit");
-    app.add_option("--scene", o.scene, std::string("Scene to open first (default: ") + kStartScene + ")");
+    app.add_option("--scene", o.scene, std::string("Scene to open first (default: ") + kStartScene + ")")
+        ->check([](const std::string& name) {
+            return IsSceneName(name) ? std::string() : "expected a scene name";
+        });
     if (alwaysHeadless)
         app.add_option("--state", o.state,
                        "Start from a prepared game: late-game (every stat at 200, everything owned); needs a "

@@ -3,6 +3,7 @@
 // always headless.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace harnok {
 
@@ -16,6 +17,9 @@ struct RunOptions {
     std::string scene;              // start scene; empty: kStartScene
     std::string state;              // harnok-sim only: "late-game" starts from a late-game save
 };
+
+// A --scene value: a name under the assets' scene folder, never a path out of it.
+bool IsSceneName(std::string_view name);
 
 // Parses argv into `options`. Returns an exit code when the program should stop at once (--help, a bad
 // flag), nothing when it should run.
