@@ -20,9 +20,10 @@
 #include "engine/Engine.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/scene/Node.h"
+#include "game/calls/BgCalls.h"
+#include "game/calls/CharacterCalls.h"
 #include "game/ui/bg/BgMgr.h"
 #include "game/ui/character/CharacterBehaviours.h"
-#include "game/ui/character/CharacterMgr.h"
 #include "game/ui/utils/Utils.h"
 
 namespace harnok {
@@ -140,7 +141,7 @@ Cell CharacterCell(std::string label, int level, int job, bool fever = false) {
                 AddCharacter(e, root);
                 if (fever) {
                     e.Step(1.0f / 60.0f);
-                    if (Prj::UI::CharacterMgr::Inst) Prj::UI::CharacterMgr::Inst->SetFeverAction(true);
+                    Prj::Calls::Character::SetFeverAction(true);
                 }
             },
             engine::Rect{-375, -450, 750, 1000}};
@@ -160,8 +161,8 @@ Cell SceneCell(std::string label, int level, int job, int home, int vehicle, boo
                 if (raised) {
                     e.Step(1.0f / 60.0f);
                     GLOBAL::bSlideShow = true;
-                    if (Prj::UI::BgMgr::Inst) Prj::UI::BgMgr::Inst->MoveUpBg();
-                    if (Prj::UI::CharacterMgr::Inst) Prj::UI::CharacterMgr::Inst->MoveUp();
+                    Prj::Calls::Bg::MoveUpBg();
+                    Prj::Calls::Character::MoveUp();
                 }
             },
             std::nullopt, 0.5f};

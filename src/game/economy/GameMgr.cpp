@@ -1,14 +1,15 @@
 #include "game/economy/GameMgr.h"
 
 #include "core/log/Log.h"
-#include "core/save/DataMgr.h"
 #include "core/state/GLOBAL.h"
 #include "engine/Engine.h"
 #include "engine/template/BehaviourRegistry.h"
 #include "engine/template/Binder.h"
+#include "game/calls/PopupCalls.h"
+#include "game/calls/SaveCalls.h"
+#include "game/calls/SoundCalls.h"
 #include "game/economy/IncomeHost.h"
 #include "game/economy/LevelMgr.h"
-#include "game/economy/SceneLinks.h"
 #include "game/economy/TouchMgr.h"
 #include "services/sound/SOUND.h"
 
@@ -18,7 +19,6 @@ namespace {
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
 using Quellin::Global::SOUND;
-using Quellin::Manager::DataMgr;
 using POPUP = DEFINE::POPUP;
 
 // Scenes after the intro (mini-games, PvP): coming back from one of them.
@@ -39,7 +39,7 @@ void GameMgr::Start() {
     GLOBAL::TouchEnergy = GLOBAL::MentalStat.fCurStat;
     StartGetEnergy();
     StartGetMoney();
-    SceneLinks::PlayBGM(SOUND::BGM_GAME, false);
+    Calls::Sound::PlayBGM(SOUND::BGM_GAME, false);
     ShowGreetingPopups();
     mySequence = engine().tweens().CreateSequence();
     GLOBAL::bSlideShow = false;
@@ -50,14 +50,14 @@ void GameMgr::Start() {
 
 void GameMgr::ShowGreetingPopups() {
     if (GLOBAL::PreviousSceneIdx > kLastStartupScene) {
-        SceneLinks::ShowPopup(POPUP::POPUP_MINIGAME);
+        Calls::Popups::ShowPopup(POPUP::POPUP_MINIGAME);
         return;
     }
-    if (DataMgr::Inst) DataMgr::Inst->LoadRewardTime();
-    if (GLOBAL::bShowRewardPopup) SceneLinks::ShowPopup(POPUP::POPUP_REWARD);
-    if (GLOBAL::bDailyRewardShow) SceneLinks::ShowPopup(POPUP::POPUP_DAILY);
-    if (GLOBAL::bEvtDailyRewardShow) SceneLinks::ShowPopup(POPUP::POPUP_DAILYBONUS_EVENT);
-    if (GLOBAL::bEvtDailyRewardShow2) SceneLinks::ShowPopup(POPUP::POPUP_DAILYBONUS_EVENT2);
+    Calls::Save::LoadRewardTime();
+    if (GLOBAL::bShowRewardPopup) Calls::Popups::ShowPopup(POPUP::POPUP_REWARD);
+    if (GLOBAL::bDailyRewardShow) Calls::Popups::ShowPopup(POPUP::POPUP_DAILY);
+    if (GLOBAL::bEvtDailyRewardShow) Calls::Popups::ShowPopup(POPUP::POPUP_DAILYBONUS_EVENT);
+    if (GLOBAL::bEvtDailyRewardShow2) Calls::Popups::ShowPopup(POPUP::POPUP_DAILYBONUS_EVENT2);
 }
 
 // The flags say "started in this process"; a host that went with its engine (a new engine in the same
@@ -79,7 +79,7 @@ void GameMgr::StartGetMoney() {
 void GameMgr::TouchDron() {
     if (!gDron || !gDron->activeSelf()) return;  // a second press of the same flight
     gDron->SetActive(false);
-    SceneLinks::ShowPopup(POPUP::POPUP_AD);
+    Calls::Popups::ShowPopup(POPUP::POPUP_AD);
 }
 
 engine::Routine GameMgr::Dron() {
@@ -92,7 +92,7 @@ engine::Routine GameMgr::Dron() {
 }
 
 void GameMgr::FlyDron() {
-    SceneLinks::PlaySFX(SOUND::SFX_ANGEL);
+    Calls::Sound::PlaySFX(SOUND::SFX_ANGEL);
     gDron->localPosition = {DRON_START_X, DRON_START_Y, gDron->localPosition.z};
     gDron->SetActive(true);
     // The flight ends the same way whether the drone was pressed or not, so the next one always comes
@@ -112,19 +112,17 @@ void GameMgr::EndDronFlight() {
 engine::Routine GameMgr::AutoSave() {
     for (;;) {
         co_await engine::WaitForSeconds(DEFINE::SAVE_TIME);
-        if (!DataMgr::Inst) continue;
-        DataMgr::Inst->SaveData();
-        DataMgr::Inst->Checkpoint();
+        Calls::Save::SaveData();
+        Calls::Save::Checkpoint();
     }
 }
 
 void GameMgr::OnDisable() {
     core::Log::Debug("GameMgr OnDisable: saving balances");
-    if (!DataMgr::Inst) return;
-    DataMgr::Inst->SaveRewardTime();
-    DataMgr::Inst->SaveEnergy();
-    DataMgr::Inst->SaveMoney();
-    DataMgr::Inst->SaveSkills();
+    Calls::Save::SaveRewardTime();
+    Calls::Save::SaveEnergy();
+    Calls::Save::SaveMoney();
+    Calls::Save::SaveSkills();
 }
 
 void GameMgr::OnDestroy() {

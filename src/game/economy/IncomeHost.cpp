@@ -1,23 +1,23 @@
 #include "game/economy/IncomeHost.h"
 
 #include "core/bignum/Saturating.h"
-#include "core/save/DataMgr.h"
 #include "core/state/GLOBAL.h"
 #include "engine/Engine.h"
+#include "game/calls/HudCalls.h"
+#include "game/calls/SaveCalls.h"
+#include "game/calls/SlideCalls.h"
 #include "game/economy/Income.h"
-#include "game/economy/SceneLinks.h"
 
 namespace Prj::Game {
 namespace {
 
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
-using Quellin::Manager::DataMgr;
 
 constexpr float kTickSeconds = 1.0f;
 
 void SaveAchive(DEFINE::ACHIVEMENT which) {
-    if (DataMgr::Inst) DataMgr::Inst->SaveAchive(static_cast<int>(which));
+    Calls::Save::SaveAchive(static_cast<int>(which));
 }
 
 }  // namespace
@@ -59,13 +59,13 @@ void IncomeHost::EnergyTick() {
     GLOBAL::fEnergy = Saturating::Add(GLOBAL::fEnergy, Income::EnergyPerSecond());
     GLOBAL::AchiveData[Idx(DEFINE::ACHIVEMENT::HAVEENERGY)] = GLOBAL::fEnergy;
     SaveAchive(DEFINE::ACHIVEMENT::HAVEENERGY);
-    SceneLinks::SetEnergy();
-    SceneLinks::SetDisplayAll();
+    Calls::Hud::SetEnergy();
+    Calls::Slide::SetDisplayAll();
 }
 
 void IncomeHost::MoneyTick() {
     GLOBAL::fMoney = Saturating::Add(GLOBAL::fMoney, Income::MoneyPerSecond());
-    SceneLinks::SetMoney();
+    Calls::Hud::SetMoney();
     GLOBAL::AchiveData[Idx(DEFINE::ACHIVEMENT::HAVEMONEY)] = GLOBAL::fMoney;
     SaveAchive(DEFINE::ACHIVEMENT::HAVEMONEY);
 }

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cassert>
 
-#include "core/save/DataMgr.h"
 #include "core/save/LevelStep.h"
 #include "core/state/GLOBAL.h"
-#include "game/economy/GameMgr.h"
-#include "game/economy/SceneLinks.h"
+#include "game/calls/AdsCalls.h"
+#include "game/calls/CharacterCalls.h"
+#include "game/calls/GameCalls.h"
+#include "game/calls/HudCalls.h"
+#include "game/calls/PopupCalls.h"
+#include "game/calls/SaveCalls.h"
+#include "game/calls/SlideCalls.h"
+#include "game/calls/SoundCalls.h"
 #include "services/sound/SOUND.h"
 
 namespace Prj::Game {
@@ -16,7 +21,6 @@ namespace {
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
 using Quellin::Global::SOUND;
-using Quellin::Manager::DataMgr;
 using ACHIVEMENT = DEFINE::ACHIVEMENT;
 
 // The per-group level counters follow the other achievements: 13 + the MUSCLE_UP value.
@@ -27,7 +31,7 @@ void SetAchive(int index, const T_BigInteger& value) {
 }
 
 void SaveAchive(int index) {
-    if (DataMgr::Inst) DataMgr::Inst->SaveAchive(index);
+    Calls::Save::SaveAchive(index);
 }
 
 int Index(ACHIVEMENT a) {
@@ -46,13 +50,13 @@ void LevelMgr::OnDestroy() {
 
 void LevelMgr::LevelUpMental() {
     auto& stat = GLOBAL::MentalStat;
-    SceneLinks::PlaySFX(SOUND::SFX_LEVELUP1);
+    Calls::Sound::PlaySFX(SOUND::SFX_LEVELUP1);
     stat.iLevel += 1;
     GLOBAL::fEnergy -= stat.fLevelUpCost;
     GLOBAL::TouchEnergy = stat.fPlusStat + stat.fCurStat;
     stat.fCurStat = GLOBAL::TouchEnergy;
-    SceneLinks::SetMusclePoint();
-    SceneLinks::SetDisplaySlide(DEFINE::SLIDE::SLIDE_MENTAL);
+    Calls::Hud::SetMusclePoint();
+    Calls::Slide::SetDisplay(DEFINE::SLIDE::SLIDE_MENTAL);
     SetAchive(Index(ACHIVEMENT::MENTALLV), stat.iLevel);
     SaveAchive(Index(ACHIVEMENT::MENTALLV));
 }
@@ -61,16 +65,16 @@ void LevelMgr::LevelUpMuscle(int muscleType) {
     assert(muscleType >= 0 && muscleType < static_cast<int>(DEFINE::kMuscleCount) && "not a MUSCLE_UP value");
     if (muscleType < 0 || muscleType >= static_cast<int>(DEFINE::kMuscleCount)) return;
     auto& stat = GLOBAL::MuscleStat[static_cast<size_t>(muscleType)];
-    SceneLinks::PlaySFX(SOUND::SFX_LEVELUP2);
+    Calls::Sound::PlaySFX(SOUND::SFX_LEVELUP2);
     stat.iLevel += 1;
     GLOBAL::fEnergy -= stat.fLevelUpCost;
-    SceneLinks::MuscleLevelUp(muscleType);
+    Calls::Character::MuscleLevelUp(muscleType);
     stat.fCurStat += stat.fPlusStat;
     GLOBAL::WaitEnergy += stat.fPlusStat;
     GLOBAL::iMusclePoint += 1;
-    SceneLinks::SetMusclePoint();
-    SceneLinks::SetDisplaySlide(DEFINE::SLIDE::SLIDE_MUSCLE);
-    if (GameMgr::Inst) GameMgr::Inst->StartGetEnergy();
+    Calls::Hud::SetMusclePoint();
+    Calls::Slide::SetDisplay(DEFINE::SLIDE::SLIDE_MUSCLE);
+    Calls::Game::StartGetEnergy();
     SetAchive(Index(ACHIVEMENT::MUSCLELV), GLOBAL::iMusclePoint);
     SetAchive(Index(ACHIVEMENT::WAITENERGY), GLOBAL::WaitEnergy);
     SetAchive(kFirstMuscleAchievement + muscleType, stat.iLevel);
@@ -86,23 +90,23 @@ void LevelMgr::LevelUpSkill(int skillType) {
     // Purchases start at level 1 (the unlock gives it) and end at SKILL_MAX.
     assert(skill.iLevel >= 1 && skill.iLevel < DEFINE::SKILL_MAX && "skill level-up outside 1..SKILL_MAX-1");
     if (skill.iLevel < 1 || skill.iLevel >= DEFINE::SKILL_MAX) return;
-    SceneLinks::PlaySFX(SOUND::SFX_LEVELUP1);
+    Calls::Sound::PlaySFX(SOUND::SFX_LEVELUP1);
     GLOBAL::fMoney -= DEFINE::SkillPrice[static_cast<size_t>(skill.iLevel - 1)];
     skill.iLevel += 1;
-    SceneLinks::SetDisplaySlide(DEFINE::SLIDE::SLIDE_MENTAL);
+    Calls::Slide::SetDisplay(DEFINE::SLIDE::SLIDE_MENTAL);
 }
 
 void LevelMgr::SelectJob(int jobType) {
     assert(jobType >= 0 && jobType < static_cast<int>(DEFINE::kJobCount) && "not a JOB value");
     if (jobType < 0 || jobType >= static_cast<int>(DEFINE::kJobCount)) return;
     const auto job = static_cast<size_t>(jobType);
-    SceneLinks::PlaySFX(SOUND::SFX_LEVELUP3);
+    Calls::Sound::PlaySFX(SOUND::SFX_LEVELUP3);
     GLOBAL::MyJob = jobType;
-    SceneLinks::ShowPopup(DEFINE::POPUP::POPUP_NEWJOB);
+    Calls::Popups::ShowPopup(DEFINE::POPUP::POPUP_NEWJOB);
     GLOBAL::WaitMoney = DEFINE::iJobEarnMoney[job];
     GLOBAL::bJobUnlock[job] = true;
-    SceneLinks::SetMusclePoint();
-    if (GameMgr::Inst) GameMgr::Inst->StartGetMoney();
+    Calls::Hud::SetMusclePoint();
+    Calls::Game::StartGetMoney();
     const auto taken = std::count(GLOBAL::bJobUnlock.begin(), GLOBAL::bJobUnlock.end(), true);
     SetAchive(Index(ACHIVEMENT::JOBLV), static_cast<int>(taken));
     SetAchive(Index(ACHIVEMENT::WAITEMONEY), GLOBAL::WaitMoney);
@@ -114,7 +118,7 @@ void LevelMgr::SelectJob(int jobType) {
 void LevelMgr::CountInterstitial() {
     if (GLOBAL::InterstitialCnt % 2 == 0) {
         GLOBAL::bShowInterstitial = true;
-        SceneLinks::ShowInterstitial();
+        Calls::Ads::ShowInterstitial();
     }
     GLOBAL::InterstitialCnt += 1;
 }

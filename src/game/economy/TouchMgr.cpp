@@ -5,7 +5,9 @@
 #include "core/state/GLOBAL.h"
 #include "engine/Engine.h"
 #include "engine/template/Binder.h"
-#include "game/economy/SceneLinks.h"
+#include "game/calls/HudCalls.h"
+#include "game/calls/SlideCalls.h"
+#include "game/calls/SoundCalls.h"
 #include "game/ui/utils/Utils.h"
 #include "services/sound/SOUND.h"
 
@@ -95,12 +97,12 @@ void TouchMgr::OnTouchStart(const engine::TouchEvent& /*event*/) {
     GLOBAL::AchiveData[Idx(DEFINE::ACHIVEMENT::TAPCNT)] += 1;  // saved with the next full save
     // Computed before the gauge fills, so the tap that starts fever still gets the normal amount.
     TouchEnergy = TapAmount();
-    SceneLinks::PlaySFX(GLOBAL::bFever ? SOUND::SFX_TOUCH_FEVER : SOUND::SFX_TOUCH);
+    Calls::Sound::PlaySFX(GLOBAL::bFever ? SOUND::SFX_TOUCH_FEVER : SOUND::SFX_TOUCH);
     GLOBAL::fEnergy += TouchEnergy;
     TouchEff(TouchEnergy);
-    SceneLinks::SetMusclePoint();
-    SceneLinks::AddFever();
-    SceneLinks::SetDisplayAll();
+    Calls::Hud::SetMusclePoint();
+    Calls::Hud::AddFever();
+    Calls::Slide::SetDisplayAll();
     PlayTouchEff();
 }
 

@@ -4,11 +4,11 @@
 #include <cassert>
 #include <string>
 
-#include "core/save/DataMgr.h"
 #include "core/state/DEFINE.h"
 #include "core/state/GLOBAL.h"
 #include "engine/template/Binder.h"
-#include "game/popup/PopupCalls.h"
+#include "game/calls/SaveCalls.h"
+#include "game/calls/SoundCalls.h"
 #include "game/ui/UiMgr.h"
 #include "game/ui/utils/Utils.h"
 #include "services/sound/SOUND.h"
@@ -18,7 +18,6 @@ namespace Prj::Popup {
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
 using Quellin::Global::SOUND;
-using Quellin::Manager::DataMgr;
 using Quellin::util::Utils;
 
 namespace {
@@ -124,12 +123,10 @@ void AchiveObj::TouchGetJewel() {
     GLOBAL::iJewel += JEWEL_REWARD;
     GLOBAL::AchiveLv[static_cast<size_t>(type)] = LevelOf(type) + 1;
     Init();
-    Calls::PlaySFX(SOUND::SFX_JEWEL);
+    Calls::Sound::PlaySFX(SOUND::SFX_JEWEL);
     RefreshHud();
-    if (DataMgr::Inst) {
-        DataMgr::Inst->SaveAchiveAll();
-        DataMgr::Inst->SaveJewel();
-    }
+    Calls::Save::SaveAchiveAll();
+    Calls::Save::SaveJewel();
 }
 
 }  // namespace Prj::Popup

@@ -5,7 +5,7 @@
 //
 // Derived popups override OnShowPopup, OnHidePopup and OnHidePopupNow and call the base version first.
 // Their buttons follow one rule: act only while GLOBAL::bTouch is set, clear it, do the work, then call
-// PopupMgr::Inst->HidePopup().
+// Calls::Popups::HidePopup().
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"

@@ -2,9 +2,12 @@
 
 #include "core/log/Log.h"
 #include "core/state/GLOBAL.h"
+#include "game/calls/HudCalls.h"
+#include "game/calls/PopupCalls.h"
+#include "game/calls/SaveCalls.h"
+#include "game/calls/SoundCalls.h"
 #include "game/popup/CalendarRewards.h"
 #include "game/popup/DailyObj.h"
-#include "game/popup/PopupCalls.h"
 #include "services/sound/SOUND.h"
 
 namespace Prj::Popup {
@@ -36,10 +39,10 @@ void ClaimCalendarDay(Calendar calendar) {
             GLOBAL::bEvtDailyRewardShow2 = false;
             break;
     }
-    Calls::SaveDaily();
-    Calls::RefreshJewel();
-    Calls::PlaySFX(SOUND::SFX_JEWEL);
-    Calls::HidePopup();
+    Calls::Save::SaveDaily();
+    Calls::Hud::SetJewel();
+    Calls::Sound::PlaySFX(SOUND::SFX_JEWEL);
+    Calls::Popups::HidePopup();
 }
 
 void InitCalendarCells(const std::vector<DailyObj*>& cells) {

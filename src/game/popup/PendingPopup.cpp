@@ -5,7 +5,8 @@
 #include "core/log/Log.h"
 #include "core/state/GLOBAL.h"
 #include "engine/scene/Node.h"
-#include "game/popup/PopupCalls.h"
+#include "game/calls/PopupCalls.h"
+#include "game/calls/SoundCalls.h"
 #include "services/sound/SOUND.h"
 
 namespace Prj::Popup {
@@ -29,8 +30,8 @@ void PendingPopup::TouchClose() {
     core::Log::Debug("TouchClose");
     if (!GLOBAL::bTouch) return;
     GLOBAL::bTouch = false;
-    Calls::PlaySFX(SOUND::SFX_BTN0);
-    Calls::HidePopup();
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Popups::HidePopup();
 }
 
 }  // namespace Prj::Popup

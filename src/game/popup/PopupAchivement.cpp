@@ -3,7 +3,8 @@
 #include "core/log/Log.h"
 #include "core/state/GLOBAL.h"
 #include "engine/template/Binder.h"
-#include "game/popup/PopupCalls.h"
+#include "game/calls/PopupCalls.h"
+#include "game/calls/SoundCalls.h"
 #include "services/sound/SOUND.h"
 
 namespace Prj::Popup {
@@ -76,13 +77,13 @@ void PopupAchivement::TouchTab() {
 void PopupAchivement::TouchClose() {
     if (!GLOBAL::bTouch) return;
     GLOBAL::bTouch = false;
-    Calls::PlaySFX(SOUND::SFX_BTN0);
-    Calls::HidePopup();
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Popups::HidePopup();
 }
 
 void PopupAchivement::TouchAchievement() {
     core::Log::Info("TouchAchievement");
-    Calls::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
     ShowPlatformAchievements();
 }
 

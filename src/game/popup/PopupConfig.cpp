@@ -3,17 +3,17 @@
 #include "core/log/Log.h"
 #include "core/state/GLOBAL.h"
 #include "engine/template/Binder.h"
-#include "game/popup/PopupCalls.h"
+#include "game/calls/PopupCalls.h"
+#include "game/calls/SaveCalls.h"
+#include "game/calls/SoundCalls.h"
 #include "game/popup/StoreLinks.h"
 #include "game/popup/SystemBrowser.h"
 #include "services/sound/SOUND.h"
-#include "services/sound/SoundMgr.h"
 
 namespace Prj::Popup {
 
 using Quellin::Global::GLOBAL;
 using Quellin::Global::SOUND;
-using Quellin::Manager::SoundMgr;
 
 namespace {
 
@@ -68,42 +68,34 @@ void PopupConfig::TouchBgm() {
     core::Log::Debug("TouchBgm");
     // Through the manager, so that the music volume follows the switch as well (it is 0 when the
     // music was off at launch).
-    if (SoundMgr::Inst)
-        SoundMgr::Inst->SetBGM_ON(!GLOBAL::bBGM);
-    else
-        GLOBAL::bBGM = !GLOBAL::bBGM;
-    Calls::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Sound::SetBGM_ON(!GLOBAL::bBGM);
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
     SetBgm();
-    if (SoundMgr::Inst) {
-        if (GLOBAL::bBGM)
-            SoundMgr::Inst->PlayBGM(SOUND::BGM_GAME, false);
-        else
-            SoundMgr::Inst->StopBGM();
-    }
-    Calls::SaveOption();
+    if (GLOBAL::bBGM)
+        Calls::Sound::PlayBGM(SOUND::BGM_GAME, false);
+    else
+        Calls::Sound::StopBGM();
+    Calls::Save::SaveOption();
 }
 
 void PopupConfig::TouchSfx() {
     core::Log::Debug("TouchSfx");
-    if (SoundMgr::Inst)
-        SoundMgr::Inst->SetSFX_ON(!GLOBAL::bSFX);
-    else
-        GLOBAL::bSFX = !GLOBAL::bSFX;
+    Calls::Sound::SetSFX_ON(!GLOBAL::bSFX);
     // After the switch: the click is heard only when sound is being switched on.
-    Calls::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
     SetSfx();
-    Calls::SaveOption();
+    Calls::Save::SaveOption();
 }
 
 void PopupConfig::TouchRate() {
     core::Log::Debug("TouchRate");
-    Calls::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
     ReportAppRatingAccessed();
     SystemBrowser::Open(StoreLinks::Get().RATE_AND);
 }
 
 void PopupConfig::TouchMoregame() {
-    Calls::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
     ReportMoregameAccessed();
     SystemBrowser::Open(StoreLinks::Get().MORE_GAME_AND);
 }
@@ -112,8 +104,8 @@ void PopupConfig::TouchClose() {
     core::Log::Debug("TouchClose");
     if (!GLOBAL::bTouch) return;
     GLOBAL::bTouch = false;
-    Calls::PlaySFX(SOUND::SFX_BTN0);
-    Calls::HidePopup();
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Popups::HidePopup();
 }
 
 }  // namespace Prj::Popup

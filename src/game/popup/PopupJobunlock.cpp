@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "core/log/Log.h"
-#include "core/save/DataMgr.h"
 #include "core/state/DEFINE.h"
 #include "core/state/GLOBAL.h"
 #include "engine/Engine.h"
 #include "engine/template/Binder.h"
-#include "game/popup/PopupCalls.h"
+#include "game/calls/PopupCalls.h"
+#include "game/calls/SaveCalls.h"
+#include "game/calls/SoundCalls.h"
 #include "game/ui/utils/Utils.h"
 #include "services/sound/SOUND.h"
 
@@ -18,7 +19,6 @@ namespace Prj::Popup {
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
 using Quellin::Global::SOUND;
-using Quellin::Manager::DataMgr;
 
 namespace {
 
@@ -100,13 +100,13 @@ void PopupJobunlock::OnHidePopupNow() {
 
 void PopupJobunlock::TouchShareActive() {
     core::Log::Debug("TouchShareActive");
-    Calls::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
     if (gShare) gShare->SetActive(!gShare->activeSelf());
 }
 
 void PopupJobunlock::TouchShare(int _iType) {
     core::Log::Debug("TouchShare : " + std::to_string(_iType));
-    Calls::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
     if (gShare) gShare->SetActive(false);
     // Only the three share targets count: a share that cannot happen is no share.
     if (_iType < 0 || _iType > 2) {
@@ -116,15 +116,15 @@ void PopupJobunlock::TouchShare(int _iType) {
     ShareJobCardWhenShareManagerLands(_iType);
     const auto cnt = static_cast<size_t>(DEFINE::ACHIVEMENT::SHARECNT);
     GLOBAL::AchiveData[cnt] += 1;
-    if (DataMgr::Inst) DataMgr::Inst->SaveAchive(static_cast<int>(cnt));
+    Calls::Save::SaveAchive(static_cast<int>(cnt));
 }
 
 void PopupJobunlock::TouchClose() {
     core::Log::Debug("TouchClose");
     if (!GLOBAL::bTouch) return;
     GLOBAL::bTouch = false;
-    Calls::PlaySFX(SOUND::SFX_BTN0);
-    Calls::HidePopup();
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Popups::HidePopup();
 }
 
 }  // namespace Prj::Popup

@@ -5,13 +5,15 @@
 #include "core/state/GLOBAL.h"
 #include "engine/scene/Ref.h"
 #include "engine/template/Binder.h"
-#include "game/popup/PopupCalls.h"
+#include "game/calls/AdsCalls.h"
+#include "game/calls/HudCalls.h"
+#include "game/calls/PopupCalls.h"
+#include "game/calls/SaveCalls.h"
+#include "game/calls/SlideCalls.h"
 #include "game/ui/utils/Utils.h"
-#include "services/ads/AdsMgr.h"
 
 namespace Prj::Popup {
 
-using Prj::Manager::AdsMgr;
 using Quellin::Global::GLOBAL;
 using Quellin::util::Utils;
 
@@ -54,10 +56,12 @@ void PopupLogin::TouchClose() {
         bGet = false;
         GLOBAL::fEnergy = Saturating::Add(GLOBAL::fEnergy, GLOBAL::biRewardEnergy);
         GLOBAL::fMoney = Saturating::Add(GLOBAL::fMoney, GLOBAL::biRewardMoney);
-        Calls::SaveMoneyAndEnergy();
-        Calls::RefreshBalances();
+        Calls::Save::SaveMoney();
+        Calls::Save::SaveEnergy();
+        Calls::Hud::SetMusclePoint();
+        Calls::Slide::SetDisplayAll();
     }
-    Calls::HidePopup();
+    Calls::Popups::HidePopup();
 }
 
 void PopupLogin::TouchDoubleReward() {
@@ -69,10 +73,7 @@ void PopupLogin::TouchDoubleReward() {
         // Rewarded callers grant the reward whatever the outcome; the popup may be gone meanwhile.
         if (PopupLogin* popup = self.Get(); popup && !popup->IsDestroyed()) popup->GetReward();
     };
-    if (AdsMgr::Inst)
-        AdsMgr::Inst->ShowAd(AdsMgr::AdEventType::CommonReward, onResult);
-    else
-        onResult(false, nullptr);  // as the ads manager answers when no service is available
+    Calls::Ads::ShowAd(Prj::Ads::AdEventType::CommonReward, onResult);
 }
 
 void PopupLogin::GetReward() {
@@ -84,9 +85,11 @@ void PopupLogin::GetReward() {
     GLOBAL::fEnergy = Saturating::Add(GLOBAL::fEnergy, Saturating::Multiply(GLOBAL::biRewardEnergy, 2));
     GLOBAL::fMoney = Saturating::Add(GLOBAL::fMoney, Saturating::Multiply(GLOBAL::biRewardMoney, 2));
     // Saved at once like every other reward, rather than left to the next minute's full save.
-    Calls::SaveMoneyAndEnergy();
-    Calls::RefreshBalances();
-    Calls::HidePopup();
+    Calls::Save::SaveMoney();
+    Calls::Save::SaveEnergy();
+    Calls::Hud::SetMusclePoint();
+    Calls::Slide::SetDisplayAll();
+    Calls::Popups::HidePopup();
 }
 
 }  // namespace Prj::Popup

@@ -3,7 +3,9 @@
 #include "core/log/Log.h"
 #include "core/state/GLOBAL.h"
 #include "engine/Engine.h"
-#include "game/popup/PopupCalls.h"
+#include "game/calls/PopupCalls.h"
+#include "game/calls/SaveCalls.h"
+#include "game/calls/SoundCalls.h"
 #include "services/sound/SOUND.h"
 
 namespace Prj::Popup {
@@ -18,7 +20,7 @@ void PopupQuit::Awake() {
 
 void PopupQuit::OnShowPopup() {
     BasePopup::OnShowPopup();
-    Calls::SaveData();
+    Calls::Save::SaveData();
 }
 
 void PopupQuit::OnHidePopup() {
@@ -33,8 +35,8 @@ void PopupQuit::TouchClose() {
     core::Log::Debug("TouchClose");
     if (!GLOBAL::bTouch) return;
     GLOBAL::bTouch = false;
-    Calls::PlaySFX(SOUND::SFX_BTN0);
-    Calls::HidePopup();
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Popups::HidePopup();
 }
 
 void PopupQuit::TouchQuit() {

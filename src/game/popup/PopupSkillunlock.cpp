@@ -4,7 +4,8 @@
 #include "core/state/DEFINE.h"
 #include "core/state/GLOBAL.h"
 #include "engine/template/Binder.h"
-#include "game/popup/PopupCalls.h"
+#include "game/calls/PopupCalls.h"
+#include "game/calls/SoundCalls.h"
 #include "services/sound/SOUND.h"
 
 namespace Prj::Popup {
@@ -52,8 +53,8 @@ void PopupSkillunlock::TouchClose() {
     core::Log::Debug("TouchClose");
     if (!GLOBAL::bTouch) return;
     GLOBAL::bTouch = false;
-    Calls::PlaySFX(SOUND::SFX_BTN0);
-    Calls::HidePopup();
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Popups::HidePopup();
 }
 
 }  // namespace Prj::Popup

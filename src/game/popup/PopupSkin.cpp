@@ -4,19 +4,17 @@
 #include <string>
 
 #include "core/log/Log.h"
-#include "core/save/DataMgr.h"
 #include "core/state/DEFINE.h"
 #include "core/state/GLOBAL.h"
 #include "engine/template/Binder.h"
-#include "game/popup/PopupCalls.h"
-#include "game/ui/character/CharacterMgr.h"
+#include "game/calls/CharacterCalls.h"
+#include "game/calls/PopupCalls.h"
+#include "game/calls/SaveCalls.h"
 
 namespace Prj::Popup {
 
-using Prj::UI::CharacterMgr;
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
-using Quellin::Manager::DataMgr;
 
 namespace {
 
@@ -112,21 +110,21 @@ void PopupSkin::TouchSelectColor(int _idx) {
         GLOBAL::iHairColorIdx = _idx;
         SetShown(gHairColor, _idx, true);
         Tint(imgHair, Pick(DEFINE::HAIR_COLOR, _idx));
-        if (CharacterMgr::Inst) CharacterMgr::Inst->SetHairColor();
+        Calls::Character::SetHairColor();
     } else {
         SetShown(gFaceColor, GLOBAL::iSkinColorIdx, false);
         GLOBAL::iSkinColorIdx = _idx;
         SetShown(gFaceColor, _idx, true);
         const engine::Color skin = Pick(DEFINE::SKIN_COLOR, _idx);
         for (engine::Node* face : imgFace) Tint(face, skin);
-        if (CharacterMgr::Inst) CharacterMgr::Inst->SetSkinColor();
+        Calls::Character::SetSkinColor();
     }
-    if (DataMgr::Inst) DataMgr::Inst->SaveSkinColor();
+    Calls::Save::SaveSkinColor();
 }
 
 void PopupSkin::TouchClose() {
     core::Log::Debug("TouchClose");
-    Calls::HidePopup();
+    Calls::Popups::HidePopup();
 }
 
 }  // namespace Prj::Popup

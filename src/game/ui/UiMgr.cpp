@@ -1,5 +1,5 @@
 // Sections:
-//   1. Calls into other managers (sound, ads, share, character, popups)
+//   1. Helpers (the share capture still to come, label texts)
 //   2. Label texts
 //   3. Lifecycle and routines (talk timer, achievement check)
 //   4. Refresh operations and MoveUp / MoveDown
@@ -18,12 +18,12 @@
 #include "engine/scene/Node.h"
 #include "engine/template/BehaviourRegistry.h"
 #include "engine/template/Binder.h"
-#include "game/popup/PopupMgr.h"
-#include "game/ui/character/CharacterMgr.h"
+#include "game/calls/AdsCalls.h"
+#include "game/calls/CharacterCalls.h"
+#include "game/calls/PopupCalls.h"
+#include "game/calls/SoundCalls.h"
 #include "game/ui/utils/Utils.h"
-#include "services/ads/AdsMgr.h"
 #include "services/sound/SOUND.h"
-#include "services/sound/SoundMgr.h"
 
 namespace Prj::UI {
 
@@ -32,36 +32,13 @@ using Quellin::Global::GLOBAL;
 using Quellin::Global::SOUND;
 using Quellin::util::Utils;
 
-// --- 1. Calls into other managers ---------------------------------------------------------------------
+// --- 1. Helpers ---------------------------------------------------------------------------------------
 
 namespace {
-
-using Quellin::Manager::SoundMgr;
-
-void PlaySFX(const char* clip) {
-    if (SoundMgr::Inst) SoundMgr::Inst->PlaySFX(clip);
-}
-
-void PlayBGM(const char* clip, bool bChange) {
-    if (SoundMgr::Inst) SoundMgr::Inst->PlayBGM(clip, bChange);
-}
-
-void StopBGM() {
-    if (SoundMgr::Inst) SoundMgr::Inst->StopBGM();
-}
-
-void RequestCommonInterstitial() {
-    if (Prj::Manager::AdsMgr::Inst)
-        Prj::Manager::AdsMgr::Inst->ShowAd(Prj::Ads::AdEventType::CommonInterstitial, {});
-}
 
 // ShareManager.SharePostImage (the capture of the post image before the share popup opens) is not
 // written yet; the share popup finds no picture until it is.
 void StartSharePostImage() {}
-
-void ShowPopup(DEFINE::POPUP id) {
-    if (Prj::Popup::PopupMgr::Inst) Prj::Popup::PopupMgr::Inst->ShowPopup(id);
-}
 
 void SetText(engine::Node* label, std::string value) {
     if (!label) return;
@@ -247,45 +224,45 @@ void UiMgr::ShowTalkBox(int idx) {
 void UiMgr::InterstitialStep() {
     if (GLOBAL::InterstitialCnt % 2 == 0) {
         GLOBAL::bShowInterstitial = true;
-        RequestCommonInterstitial();
+        Calls::Ads::ShowInterstitial();
     }
     ++GLOBAL::InterstitialCnt;
 }
 
 void UiMgr::TouchShare() {
-    PlaySFX(SOUND::SFX_BTN0);
-    if (CharacterMgr::Inst) CharacterMgr::Inst->PlayAni(false);
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Character::PlayAni(false);
     StartSharePostImage();
-    ShowPopup(DEFINE::POPUP::POPUP_SHARE);
+    Calls::Popups::ShowPopup(DEFINE::POPUP::POPUP_SHARE);
 }
 
 void UiMgr::TouchAchieve() {
-    PlaySFX(SOUND::SFX_BTN0);
-    ShowPopup(DEFINE::POPUP::POPUP_ACHIVEMENT);
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Popups::ShowPopup(DEFINE::POPUP::POPUP_ACHIVEMENT);
 }
 
 void UiMgr::TouchSetup() {
     InterstitialStep();
-    PlaySFX(SOUND::SFX_BTN0);
-    ShowPopup(DEFINE::POPUP::POPUP_CONFIG);
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Popups::ShowPopup(DEFINE::POPUP::POPUP_CONFIG);
 }
 
 void UiMgr::TouchSkin() {
     InterstitialStep();
-    PlaySFX(SOUND::SFX_BTN0);
-    ShowPopup(DEFINE::POPUP::POPUP_SKIN);
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Popups::ShowPopup(DEFINE::POPUP::POPUP_SKIN);
 }
 
 void UiMgr::TouchMiniGame() {
     InterstitialStep();
-    PlaySFX(SOUND::SFX_BTN0);
-    ShowPopup(DEFINE::POPUP::POPUP_MINIGAME);
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Popups::ShowPopup(DEFINE::POPUP::POPUP_MINIGAME);
 }
 
 void UiMgr::TouchGetPicture() {
     InterstitialStep();
-    PlaySFX(SOUND::SFX_BTN0);
-    ShowPopup(DEFINE::POPUP::POPUP_PHOTO);
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Popups::ShowPopup(DEFINE::POPUP::POPUP_PHOTO);
 }
 
 // --- 6. Fever -----------------------------------------------------------------------------------------
@@ -304,13 +281,13 @@ void UiMgr::AddFever() {
     if (GLOBAL::fFeverGauge < DEFINE::FEVER_COUNT) return;
 
     GLOBAL::bFever = true;
-    StopBGM();
-    PlaySFX(SOUND::SFX_FEVER_START);
+    Calls::Sound::StopBGM();
+    Calls::Sound::PlaySFX(SOUND::SFX_FEVER_START);
     SetActive(At(imgFever, 0), false);
     SetActive(At(imgFever, 1), true);
     SetFeverFill(1, 1);
     GLOBAL::fFeverTime = 0;
-    if (CharacterMgr::Inst) CharacterMgr::Inst->SetFeverAction(true);
+    Calls::Character::SetFeverAction(true);
     SetActive(gFeverEff, true);
     SetActive(gFeverMuli, true);
     GLOBAL::fFeverGauge = DEFINE::FEVER_COUNT2;
@@ -321,14 +298,14 @@ void UiMgr::AddFever() {
 
 engine::Routine UiMgr::StartFever() {
     co_await engine::WaitForSeconds(FEVER_STEP_SECONDS);
-    PlayBGM(SOUND::BGM_GAME_FEVER, false);
+    Calls::Sound::PlayBGM(SOUND::BGM_GAME_FEVER, false);
     GLOBAL::fFeverGauge -= DEFINE::FEVER_TIME / DEFINE::FEVER_COUNT2;
     SetFeverFill(1, GLOBAL::fFeverGauge / DEFINE::FEVER_COUNT2);
     if (GLOBAL::fFeverGauge <= 0) {
-        StopBGM();
-        PlaySFX(SOUND::SFX_FEVER_END);
+        Calls::Sound::StopBGM();
+        Calls::Sound::PlaySFX(SOUND::SFX_FEVER_END);
         SetFever();
-        if (CharacterMgr::Inst) CharacterMgr::Inst->SetFeverAction(false);
+        Calls::Character::SetFeverAction(false);
         StartCoroutine("EndFever", EndFever());
         ShowTalkBox(0);
         SetTalkBox();
@@ -339,7 +316,7 @@ engine::Routine UiMgr::StartFever() {
 
 engine::Routine UiMgr::EndFever() {
     co_await engine::WaitForSeconds(FEVER_STEP_SECONDS);
-    PlayBGM(SOUND::BGM_GAME, false);
+    Calls::Sound::PlayBGM(SOUND::BGM_GAME, false);
 }
 
 void UiMgr::SetFever() {

@@ -6,12 +6,12 @@
 #include <cassert>
 
 #include "core/log/Log.h"
-#include "core/save/DataMgr.h"
 #include "core/state/GLOBAL.h"
 #include "engine/Engine.h"
 #include "engine/scene/AnimatorPlayer.h"
 #include "engine/scene/Node.h"
 #include "engine/template/Binder.h"
+#include "game/calls/SaveCalls.h"
 #include "game/ui/utils/Utils.h"
 
 namespace Prj::UI {
@@ -66,7 +66,7 @@ void CharacterMgr::InitMuscle() {
         MuscleLevelUp(g, true);
         GLOBAL::AchiveData[static_cast<size_t>(13 + g)] =
             T_BigInteger(GLOBAL::MuscleStat[static_cast<size_t>(g)].iLevel);
-        if (Quellin::Manager::DataMgr::Inst) Quellin::Manager::DataMgr::Inst->SaveAchive(13 + g);
+        Calls::Save::SaveAchive(13 + g);
     }
     SetJob();
     SetSkinColor();

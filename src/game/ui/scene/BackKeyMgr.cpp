@@ -3,8 +3,8 @@
 #include "core/log/Log.h"
 #include "core/state/GLOBAL.h"
 #include "engine/Engine.h"
+#include "game/calls/SoundCalls.h"
 #include "game/popup/PopupMgr.h"
-#include "game/ui/scene/SceneFlowLinks.h"
 #include "services/sound/SOUND.h"
 
 namespace Prj::Manager {
@@ -49,7 +49,7 @@ void BackKeyMgr::OnBackKey() {
         top == POPUP::POPUP_CONFIG || top == POPUP::POPUP_ACHIVEMENT || top == POPUP::POPUP_QUIT;
     if (!closable || !GLOBAL::bTouch) return;
     GLOBAL::bTouch = false;
-    SceneFlowLinks::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
     popups->HidePopup();
 }
 

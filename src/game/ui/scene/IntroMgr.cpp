@@ -5,7 +5,8 @@
 #include "core/log/Log.h"
 #include "engine/Engine.h"
 #include "engine/template/Binder.h"
-#include "game/ui/scene/SceneFlowLinks.h"
+#include "game/calls/SceneCalls.h"
+#include "game/calls/SoundCalls.h"
 #include "game/ui/scene/SceneMgr.h"
 #include "services/sound/SOUND.h"
 
@@ -16,9 +17,7 @@ using SCENE = Quellin::Global::DEFINE::SCENE;
 
 namespace {
 void OpenGameScene() {
-    if (SceneMgr::Inst)
-        SceneMgr::Inst->ChangeScene(SCENE::GAME);
-    else
+    if (!Calls::Scene::ChangeScene(SCENE::GAME))
         core::Log::Error("IntroMgr: no SceneMgr; the intro cannot go on to the game scene");
 }
 }  // namespace
@@ -40,7 +39,7 @@ void IntroMgr::Start() {
         OpenGameScene();
         return;
     }
-    SceneFlowLinks::PlayBGM(SOUND::BGM_GAME);
+    Calls::Sound::PlayBGM(SOUND::BGM_GAME, true);
     iIdx = 0;
     engine().tweens().MoveX(gCut[0], 0, 1.0f).OnComplete([this] { NextCut(); });
 }
@@ -68,10 +67,10 @@ void IntroMgr::NextCut() {
             gCut[4]->SetActive(true);
             tweens.MoveLocalY(gCut[4], -185, 0.6f).OnComplete([this] { NextCut(); });
             tweens.Scale(gCut[4], 1.5f, 0.6f);
-            SceneFlowLinks::PlaySFX(SOUND::SFX_INTRO);
+            Calls::Sound::PlaySFX(SOUND::SFX_INTRO);
             break;
         case 5:
-            SceneFlowLinks::PlaySFX(SOUND::SFX_LEVELUP2);
+            Calls::Sound::PlaySFX(SOUND::SFX_LEVELUP2);
             StartCoroutine("Wait", Wait());
             break;
         default:

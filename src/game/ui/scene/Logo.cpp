@@ -1,12 +1,12 @@
 #include "game/ui/scene/Logo.h"
 
-#include "game/ui/scene/SceneFlowLinks.h"
+#include "game/ui/scene/SceneMgr.h"
 
 namespace Prj::Manager {
 
 void Logo::Start() {
-    SceneFlowLinks::LoadSave();
-    StartCoroutine("GoOn", SceneFlowLinks::GoOn());
+    SceneMgr::LoadSave();
+    StartCoroutine("GoOn", SceneMgr::GoOn());
 }
 
 }  // namespace Prj::Manager

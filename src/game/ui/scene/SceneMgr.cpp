@@ -6,11 +6,28 @@
 #include "core/log/Log.h"
 #include "core/state/GLOBAL.h"
 #include "engine/Engine.h"
+#include "game/calls/SaveCalls.h"
 
 namespace Prj::Manager {
 
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
+
+void SceneMgr::LoadSave() {
+    // Without a store the first scene lacks its DataMgrHost and the program made none: nothing loads.
+    if (!Calls::Save::LoadData())
+        core::Log::Error("start-up: no save store (DataMgr) in the first scene; the game cannot start");
+}
+
+engine::Routine SceneMgr::GoOn() {
+    co_await engine::WaitForSeconds(0.1f);
+    while (!GLOBAL::bLoadEnd) co_await engine::WaitForSeconds(0.1f);
+    if (!Inst) {
+        core::Log::Error("start-up: no SceneMgr in the first scene; staying here");
+        co_return;
+    }
+    Inst->ChangeScene(GLOBAL::bFirst ? SCENE::INTRO : SCENE::GAME);
+}
 
 void SceneMgr::Awake() {
     if (Inst && Inst != this) {

@@ -35,6 +35,12 @@ public:
     std::string GetProgress() const;
     void PlayLoading(bool /*bShow*/) {}
 
+    // Start-up, shared by MainMgr and Logo (which run it before this manager may have woken): the save
+    // load, then the go-on routine (started on the caller), which waits in 0.1 s steps for the load to
+    // end and opens the intro on a first start or the game scene otherwise.
+    static void LoadSave();
+    static engine::Routine GoOn();
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

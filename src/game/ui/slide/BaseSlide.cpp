@@ -4,7 +4,7 @@
 #include "engine/input/ScrollControl.h"
 #include "engine/scene/Node.h"
 #include "engine/template/Binder.h"
-#include "game/ui/slide/SlideLinks.h"
+#include "game/calls/TutoCalls.h"
 
 namespace Prj::Slide {
 
@@ -56,7 +56,7 @@ void BaseSlide::ShowArrow(bool show) {
 void BaseSlide::CueTutorial(int step) {
     if (type < 0 || !GLOBAL::bUpgrade[static_cast<size_t>(type)]) return;
     if (GLOBAL::bTutoCompleted || GLOBAL::bTutoProcess[static_cast<size_t>(step)] || GLOBAL::bTuto) return;
-    SlideLinks::SetTuto();
+    Calls::Tuto::SetTuto();
 }
 
 void BaseSlide::LayoutContent(engine::Node* viewport, int rows, float height) {

@@ -3,9 +3,9 @@
 #include "core/state/GLOBAL.h"
 #include "engine/scene/Node.h"
 #include "engine/template/Binder.h"
+#include "game/calls/SkillCalls.h"
 #include "game/ui/slide/SldObjectMental.h"
 #include "game/ui/slide/SldObjectSkill.h"
-#include "game/ui/slide/SlideLinks.h"
 #include "game/ui/slide/SlideRowTable.h"
 
 namespace Prj::Slide {
@@ -54,7 +54,7 @@ void MentalSld::SetDisplay() {
     const size_t k = Idx(DEFINE::SLIDE::SLIDE_MENTAL);
     GLOBAL::bUpgrade[k] = false;
     if (slot) slot->SetUpgrade();
-    SlideLinks::SkillSetDisplay();
+    Calls::Skill::SetDisplay();
     for (SldObjectSkill* row : skillSlot)
         if (row && row->node() && row->node()->activeInHierarchy()) row->SetUpgrade();
     ShowArrow(GLOBAL::bUpgrade[k]);

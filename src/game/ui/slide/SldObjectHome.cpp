@@ -1,10 +1,15 @@
 #include "game/ui/slide/SldObjectHome.h"
 
-#include "core/save/DataMgr.h"
 #include "core/state/GLOBAL.h"
 #include "engine/template/Binder.h"
-#include "game/ui/slide/SlideLinks.h"
-#include "game/ui/slide/SlideMgr.h"
+#include "game/calls/AnalyticsCalls.h"
+#include "game/calls/BgCalls.h"
+#include "game/calls/GameCalls.h"
+#include "game/calls/HudCalls.h"
+#include "game/calls/SaveCalls.h"
+#include "game/calls/SlideCalls.h"
+#include "game/calls/SoundCalls.h"
+#include "game/calls/TutoCalls.h"
 #include "game/ui/utils/Utils.h"
 #include "services/sound/SOUND.h"
 
@@ -13,7 +18,6 @@ namespace Prj::Slide {
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
 using Quellin::Global::SOUND;
-using Quellin::Manager::DataMgr;
 using Quellin::util::Utils;
 
 namespace {
@@ -73,56 +77,49 @@ void SldObjectHome::TouchUpgrade() {
     if (IsOwned()) {
         if (iType == 0) {
             GLOBAL::iSelectBG = iIdx;
-            SlideLinks::SelectBg(iIdx);
+            Calls::Bg::SelectBg(iIdx);
         } else {
             GLOBAL::iSelectVehicle = iIdx;
-            SlideLinks::SelectVehicles(iIdx);
+            Calls::Bg::SelectVehicles(iIdx);
         }
-        SlideLinks::SetMoney();
-        SlideLinks::SetMusclePoint();
-        if (DataMgr::Inst) {
-            DataMgr::Inst->SaveHome();
-            if (iType == 0) DataMgr::Inst->SaveMoney();
-        }
+        Calls::Hud::SetMoney();
+        Calls::Hud::SetMusclePoint();
+        Calls::Save::SaveHome();
+        if (iType == 0) Calls::Save::SaveMoney();
     } else {
-        SlideLinks::PlaySFX(SOUND::SFX_LEVELUP4);
+        Calls::Sound::PlaySFX(SOUND::SFX_LEVELUP4);
         GLOBAL::fMoney -= Price(iType, iIdx);
         const size_t achievement =
             iType == 0 ? Idx(DEFINE::ACHIVEMENT::HOMECNT) : Idx(DEFINE::ACHIVEMENT::VEHICLESCNT);
         if (iType == 0) {
             GLOBAL::bHomeUnlock.at(i) = true;
             GLOBAL::iSelectBG = iIdx;
-            SlideLinks::SelectBg(iIdx);
+            Calls::Bg::SelectBg(iIdx);
         } else {
             GLOBAL::bVehicleUnlock.at(i) = true;
             GLOBAL::iSelectVehicle = iIdx;
-            SlideLinks::SelectVehicles(iIdx);
+            Calls::Bg::SelectVehicles(iIdx);
         }
-        SlideLinks::SetMoney();
-        SlideLinks::SetMusclePoint();
+        Calls::Hud::SetMoney();
+        Calls::Hud::SetMusclePoint();
         if (iType == 0)
-            SlideLinks::onHomeLevelUp(iIdx);
+            Calls::Analytics::onHomeLevelUp(iIdx);
         else
-            SlideLinks::onVehiclesLevelUp(iIdx);
+            Calls::Analytics::onVehiclesLevelUp(iIdx);
         GLOBAL::AchiveData[achievement] += 1;
-        if (DataMgr::Inst) DataMgr::Inst->SaveAchive(static_cast<int>(achievement));
+        Calls::Save::SaveAchive(static_cast<int>(achievement));
         if (iType == 0 && GLOBAL::bTuto && !GLOBAL::bTutoCompleted && !GLOBAL::bTutoProcess[10]) {
-            SlideLinks::NextTuto();
-            SlideLinks::SetTuto();
+            Calls::Tuto::NextTuto();
+            Calls::Tuto::SetTuto();
         }
-        if (DataMgr::Inst) {
-            DataMgr::Inst->SaveHome();
-            // The price is paid: the balance goes to disk with the purchase, or a restart would refund it.
-            DataMgr::Inst->SaveMoney();
-        }
+        Calls::Save::SaveHome();
+        // The price is paid: the balance goes to disk with the purchase, or a restart would refund it.
+        Calls::Save::SaveMoney();
     }
-    if (auto* mgr = Prj::UI::SlideMgr::Inst) {
-        auto* home = mgr->SlideList.size() > 3 ? mgr->SlideList[3] : nullptr;
-        if (home) home->SetDisplay();
-    }
-    SlideLinks::StartGetMoney();
-    SlideLinks::StartGetEnergy();
-    SlideLinks::PlaySFX(SOUND::SFX_LEVELUP4);
+    Calls::Slide::SetDisplay(DEFINE::SLIDE::SLIDE_HOME);
+    Calls::Game::StartGetMoney();
+    Calls::Game::StartGetEnergy();
+    Calls::Sound::PlaySFX(SOUND::SFX_LEVELUP4);
     SetUpgrade();
 }
 

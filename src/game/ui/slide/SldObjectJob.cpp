@@ -1,18 +1,19 @@
 #include "game/ui/slide/SldObjectJob.h"
 
 #include "core/log/Log.h"
-#include "core/save/DataMgr.h"
 #include "core/state/GLOBAL.h"
 #include "engine/template/Binder.h"
+#include "game/calls/CharacterCalls.h"
+#include "game/calls/LevelCalls.h"
+#include "game/calls/SaveCalls.h"
+#include "game/calls/TutoCalls.h"
 #include "game/ui/slide/JobSld.h"
-#include "game/ui/slide/SlideLinks.h"
 #include "game/ui/utils/Utils.h"
 
 namespace Prj::Slide {
 
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
-using Quellin::Manager::DataMgr;
 using Quellin::util::Utils;
 
 void SldObjectJob::Bind(engine::Binder& b) {
@@ -54,16 +55,16 @@ void SldObjectJob::SetData() {
 }
 
 void SldObjectJob::TouchUpgrade() {
-    if (!SlideLinks::HasLevelMgr()) {
+    if (!Calls::Level::IsPresent()) {
         core::Log::Warn("SldObjectJob: no LevelMgr in the scene; job not taken");
         return;
     }
-    if (GLOBAL::bTuto && !GLOBAL::bTutoCompleted && !GLOBAL::bTutoProcess[8]) SlideLinks::NextTuto();
-    SlideLinks::SelectJob(jobType);
-    SlideLinks::SetJob();
+    if (GLOBAL::bTuto && !GLOBAL::bTutoCompleted && !GLOBAL::bTutoProcess[8]) Calls::Tuto::NextTuto();
+    Calls::Level::SelectJob(jobType);
+    Calls::Character::SetJob();
     SetUpgrade();
     if (jobSld) jobSld->SetSlot();
-    if (DataMgr::Inst) DataMgr::Inst->SaveJob();
+    Calls::Save::SaveJob();
 }
 
 }  // namespace Prj::Slide

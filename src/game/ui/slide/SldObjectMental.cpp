@@ -1,18 +1,19 @@
 #include "game/ui/slide/SldObjectMental.h"
 
 #include "core/log/Log.h"
-#include "core/save/DataMgr.h"
 #include "core/save/LevelStep.h"
 #include "core/state/GLOBAL.h"
 #include "engine/template/Binder.h"
-#include "game/ui/slide/SlideLinks.h"
+#include "game/calls/HudCalls.h"
+#include "game/calls/LevelCalls.h"
+#include "game/calls/SaveCalls.h"
+#include "game/calls/TutoCalls.h"
 #include "game/ui/utils/Utils.h"
 
 namespace Prj::Slide {
 
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
-using Quellin::Manager::DataMgr;
 using Quellin::util::Utils;
 
 void SldObjectMental::Bind(engine::Binder& b) {
@@ -32,7 +33,7 @@ void SldObjectMental::SetNeedAmount() {
     if (stat.iLevel == 1) {
         GLOBAL::TouchEnergy = stat.fCurStat;
         // A new game learns its energy per tap here; the HUD shows it before the first tap.
-        SlideLinks::SetMusclePoint();
+        Calls::Hud::SetMusclePoint();
     }
 }
 
@@ -71,20 +72,18 @@ void SldObjectMental::SetData() {
 
 void SldObjectMental::TouchUpgrade() {
     // Without the level manager nothing is bought; stepping the price alone would corrupt the stat.
-    if (!SlideLinks::HasLevelMgr()) {
+    if (!Calls::Level::IsPresent()) {
         core::Log::Warn("SldObjectMental: no LevelMgr in the scene; nothing bought");
         return;
     }
-    SlideLinks::LevelUpMental();
+    Calls::Level::LevelUpMental();
     SetNeedAmount();
     SetUpgrade();
-    if (DataMgr::Inst) {
-        DataMgr::Inst->SaveMental();
-        DataMgr::Inst->SaveEnergy();
-    }
+    Calls::Save::SaveMental();
+    Calls::Save::SaveEnergy();
     if (GLOBAL::bTuto && !GLOBAL::bTutoCompleted && !GLOBAL::bTutoProcess[3]) {
-        SlideLinks::NextTuto();
-        SlideLinks::SetTuto();
+        Calls::Tuto::NextTuto();
+        Calls::Tuto::SetTuto();
     }
 }
 

@@ -1,18 +1,18 @@
 #include "game/ui/slide/SldObjectMuscle.h"
 
 #include "core/log/Log.h"
-#include "core/save/DataMgr.h"
 #include "core/save/LevelStep.h"
 #include "core/state/GLOBAL.h"
 #include "engine/template/Binder.h"
-#include "game/ui/slide/SlideLinks.h"
+#include "game/calls/LevelCalls.h"
+#include "game/calls/SaveCalls.h"
+#include "game/calls/TutoCalls.h"
 #include "game/ui/utils/Utils.h"
 
 namespace Prj::Slide {
 
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
-using Quellin::Manager::DataMgr;
 using Quellin::util::Utils;
 
 namespace {
@@ -74,19 +74,17 @@ void SldObjectMuscle::SetData() {
 }
 
 void SldObjectMuscle::TouchUpgrade() {
-    if (!SlideLinks::HasLevelMgr()) {
+    if (!Calls::Level::IsPresent()) {
         core::Log::Warn("SldObjectMuscle: no LevelMgr in the scene; nothing bought");
         return;
     }
-    SlideLinks::LevelUpMuscle(muscleType);
+    Calls::Level::LevelUpMuscle(muscleType);
     SetNeedAmount();
     SetUpgrade();
-    if (DataMgr::Inst) {
-        DataMgr::Inst->SaveMuscles();
-        DataMgr::Inst->SaveEnergy();
-        DataMgr::Inst->SaveWaitEnergy();
-    }
-    if (GLOBAL::bTuto && !GLOBAL::bTutoCompleted && !GLOBAL::bTutoProcess[6]) SlideLinks::NextTuto();
+    Calls::Save::SaveMuscles();
+    Calls::Save::SaveEnergy();
+    Calls::Save::SaveWaitEnergy();
+    if (GLOBAL::bTuto && !GLOBAL::bTutoCompleted && !GLOBAL::bTutoProcess[6]) Calls::Tuto::NextTuto();
 }
 
 }  // namespace Prj::Slide

@@ -1,9 +1,10 @@
 #include "game/ui/slide/SldObjectShop.h"
 
-#include "core/save/DataMgr.h"
 #include "core/state/GLOBAL.h"
 #include "engine/template/Binder.h"
-#include "game/ui/slide/SlideLinks.h"
+#include "game/calls/HudCalls.h"
+#include "game/calls/SaveCalls.h"
+#include "game/calls/SoundCalls.h"
 #include "game/ui/slide/SlideMgr.h"
 #include "game/ui/utils/Utils.h"
 #include "services/sound/SOUND.h"
@@ -13,7 +14,6 @@ namespace Prj::Slide {
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
 using Quellin::Global::SOUND;
-using Quellin::Manager::DataMgr;
 using Quellin::util::Utils;
 
 void SldObjectShop::Bind(engine::Binder& b) {
@@ -39,14 +39,12 @@ void SldObjectShop::TouchUpgrade() {
         GLOBAL::fEnergy += GLOBAL::WaitEnergy * ENERGY_MINUTES;
     else
         GLOBAL::fMoney += GLOBAL::WaitMoney * MONEY_SECONDS;
-    SlideLinks::PlaySFX(SOUND::SFX_LEVELUP4);
-    if (DataMgr::Inst) {
-        DataMgr::Inst->SaveEnergy();
-        DataMgr::Inst->SaveMoney();
-        DataMgr::Inst->SaveJewel();
-    }
-    SlideLinks::SetMusclePoint();
-    SlideLinks::SetMoney();
+    Calls::Sound::PlaySFX(SOUND::SFX_LEVELUP4);
+    Calls::Save::SaveEnergy();
+    Calls::Save::SaveMoney();
+    Calls::Save::SaveJewel();
+    Calls::Hud::SetMusclePoint();
+    Calls::Hud::SetMoney();
     if (auto* mgr = Prj::UI::SlideMgr::Inst) {
         auto* shop = mgr->SlideList.size() > 4 ? mgr->SlideList[4] : nullptr;
         if (shop) shop->SetDisplay();

@@ -1,17 +1,16 @@
 #include "game/ui/slide/SldObjectSkill.h"
 
 #include "core/log/Log.h"
-#include "core/save/DataMgr.h"
 #include "core/state/GLOBAL.h"
 #include "engine/template/Binder.h"
-#include "game/ui/slide/SlideLinks.h"
+#include "game/calls/LevelCalls.h"
+#include "game/calls/SaveCalls.h"
 #include "game/ui/utils/Utils.h"
 
 namespace Prj::Slide {
 
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
-using Quellin::Manager::DataMgr;
 using Quellin::util::Utils;
 
 void SldObjectSkill::Bind(engine::Binder& b) {
@@ -74,16 +73,14 @@ void SldObjectSkill::SetData() {
 }
 
 void SldObjectSkill::TouchUpgrade() {
-    if (!SlideLinks::HasLevelMgr()) {
+    if (!Calls::Level::IsPresent()) {
         core::Log::Warn("SldObjectSkill: no LevelMgr in the scene; nothing bought");
         return;
     }
-    SlideLinks::LevelUpSkill(skillType);
+    Calls::Level::LevelUpSkill(skillType);
     SetUpgrade();
-    if (DataMgr::Inst) {
-        DataMgr::Inst->SaveSkill(skillType);
-        DataMgr::Inst->SaveMoney();
-    }
+    Calls::Save::SaveSkill(skillType);
+    Calls::Save::SaveMoney();
 }
 
 }  // namespace Prj::Slide

@@ -7,12 +7,15 @@
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/template/Binder.h"
-#include "game/ui/slide/SlideLinks.h"
+#include "game/calls/BgCalls.h"
+#include "game/calls/CharacterCalls.h"
+#include "game/calls/HudCalls.h"
+#include "game/calls/SoundCalls.h"
+#include "game/calls/TutoCalls.h"
 #include "services/sound/SOUND.h"
 
 namespace Prj::UI {
 
-using Prj::Slide::SlideLinks;
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
 using Quellin::Global::SOUND;
@@ -128,10 +131,10 @@ void SlideMgr::ShowSlide(int slideIdx, BaseSlide::OnDelegateShowCallBack /*callb
         if (curIdx >= 0) Show(gSlideList[static_cast<size_t>(curIdx)], false);
         iType = 1;
     } else {
-        SlideLinks::PlaySFX(SOUND::SFX_SLIDE0);
-        SlideLinks::MoveUpCharacter();
-        SlideLinks::MoveUpBg();
-        SlideLinks::MoveUpHud();
+        Calls::Sound::PlaySFX(SOUND::SFX_SLIDE0);
+        Calls::Character::MoveUp();
+        Calls::Bg::MoveUpBg();
+        Calls::Hud::MoveUp();
     }
     // An opening still under way ends here: its slide is replaced or snapped into place.
     moveTween_.Kill(false);
@@ -169,10 +172,10 @@ void SlideMgr::HideSlide(BaseSlide::OnDelegateShowCallBack /*callback*/) {
         Show(i < gSelected.size() ? gSelected[i] : nullptr, false);
         Show(i < gNoneSelected.size() ? gNoneSelected[i] : nullptr, true);
     }
-    SlideLinks::PlaySFX(SOUND::SFX_SLIDE1);
-    SlideLinks::MoveDownCharacter();
-    SlideLinks::MoveDownBg();
-    SlideLinks::MoveDownHud();
+    Calls::Sound::PlaySFX(SOUND::SFX_SLIDE1);
+    Calls::Character::MoveDown();
+    Calls::Bg::MoveDownBg();
+    Calls::Hud::MoveDown();
     if (moveTween_.IsActive()) {
         moveTween_.Kill(false);
         SlideList[static_cast<size_t>(curIdx)]->EndShowSlide();
@@ -236,8 +239,8 @@ void SlideMgr::TouchSlide(SLIDE slide) {
     const int s = kTutoStep[k];
     if (!GLOBAL::bTutoCompleted && !GLOBAL::bTutoProcess[static_cast<size_t>(s)] && GLOBAL::bTuto &&
         GLOBAL::tutoIdx == s) {
-        SlideLinks::NextTuto();
-        if (slide != SLIDE::SLIDE_SHOP) SlideLinks::SetTuto();
+        Calls::Tuto::NextTuto();
+        if (slide != SLIDE::SLIDE_SHOP) Calls::Tuto::SetTuto();
     }
 }
 

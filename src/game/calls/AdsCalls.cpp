@@ -1,0 +1,20 @@
+#include "game/calls/AdsCalls.h"
+
+#include "services/ads/AdsMgr.h"
+
+namespace Prj::Calls::Ads {
+
+using Prj::Manager::AdsMgr;
+
+void ShowAd(Prj::Ads::AdEventType type, Tarvik::Ads::AdResultCallback resultCallback) {
+    if (AdsMgr::Inst)
+        AdsMgr::Inst->ShowAd(type, std::move(resultCallback));
+    else if (resultCallback)
+        resultCallback(false, nullptr);
+}
+
+void ShowInterstitial() {
+    ShowAd(Prj::Ads::AdEventType::CommonInterstitial, {});
+}
+
+}  // namespace Prj::Calls::Ads

@@ -1,0 +1,14 @@
+#pragma once
+// Calls into the advertising manager (AdsMgr).
+#include "services/ads/AdEventType.h"
+#include "services/ads/IAdvertisement.h"
+
+namespace Prj::Calls::Ads {
+
+// Shows an interstitial or rewarded ad; `resultCallback` (may be empty) hears the result at most once.
+// Without an AdsMgr it hears a failure at once, as the manager answers when no service is available.
+void ShowAd(Prj::Ads::AdEventType type, Tarvik::Ads::AdResultCallback resultCallback);
+// A common interstitial that nobody waits for.
+void ShowInterstitial();
+
+}  // namespace Prj::Calls::Ads

@@ -1,0 +1,9 @@
+#pragma once
+// Calls into the economy's scene manager (GameMgr). Every one does nothing when there is no GameMgr.
+namespace Prj::Calls::Game {
+
+// Restart the energy / money income routines (after a change of the per-second amounts).
+void StartGetEnergy();
+void StartGetMoney();
+
+}  // namespace Prj::Calls::Game

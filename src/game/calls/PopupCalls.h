@@ -1,0 +1,13 @@
+#pragma once
+// Calls into the popup manager of the current scene (PopupMgr). Every one does nothing when the scene
+// shows no popups.
+#include "core/state/DEFINE.h"
+
+namespace Prj::Calls::Popups {
+
+using POPUP = Quellin::Global::DEFINE::POPUP;
+
+void ShowPopup(POPUP popup);  // opens it now, or queues it behind the one on screen
+void HidePopup();             // closes the popup on screen
+
+}  // namespace Prj::Calls::Popups

@@ -1,0 +1,28 @@
+#pragma once
+// Calls into the save store (DataMgr), one per group of fields, made right after the change that
+// concerns the group. Every one does nothing when there is no DataMgr (tests that keep no save).
+namespace Prj::Calls::Save {
+
+// The start-up load of the whole state into GLOBAL; false when there is no DataMgr (nothing loads).
+bool LoadData();
+void SaveData();    // the full save
+void Checkpoint();  // hands the journal's checkpoint to the store's worker
+void SaveOption();
+void SaveDaily();
+void SaveMoney();
+void SaveEnergy();
+void SaveWaitEnergy();
+void SaveJewel();
+void SaveMental();
+void SaveMuscles();
+void SaveSkill(int i);
+void SaveSkills();
+void SaveJob();
+void SaveHome();
+void SaveAchive(int i);
+void SaveAchiveAll();
+void SaveSkinColor();
+void SaveRewardTime();
+void LoadRewardTime();
+
+}  // namespace Prj::Calls::Save
