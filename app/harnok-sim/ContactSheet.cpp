@@ -18,13 +18,13 @@
 #include "core/log/Log.h"
 #include "core/state/GLOBAL.h"
 #include "engine/Engine.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "engine/scene/Node.h"
 #include "game/calls/BgCalls.h"
 #include "game/calls/CharacterCalls.h"
 #include "game/ui/bg/BgMgr.h"
 #include "game/ui/character/CharacterBehaviours.h"
 #include "game/ui/utils/Utils.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace harnok {
 namespace {

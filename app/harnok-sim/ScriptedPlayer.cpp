@@ -12,7 +12,6 @@
 #include "engine/files/DataDir.h"
 #include "engine/harness/SceneHarness.h"
 #include "engine/input/ScrollControl.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "engine/scene/Node.h"
 #include "game/popup/BasePopup.h"
 #include "game/popup/PopupMgr.h"
@@ -20,6 +19,7 @@
 #include "game/ui/slide/SldObjectJob.h"
 #include "game/ui/slide/SlideMgr.h"
 #include "game/ui/utils/Utils.h"
+#include "platform/render/OffscreenRenderer.h"
 #include "runner/GameRunner.h"
 
 namespace harnok {

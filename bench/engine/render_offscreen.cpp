@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "engine/render/OffscreenRenderer.h"
-#include "engine/render/WindowRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Node.h"
+#include "platform/render/OffscreenRenderer.h"
+#include "platform/render/WindowRenderer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the engine's render stage calls when a renderer is attached (Engine::SetRenderBackend). The SDL2
-// back end (src/engine/render/) implements it for the window and for off-screen capture; headless runs
+// back end (src/platform/render/) implements it for the window and for off-screen capture; headless runs
 // attach none. The draw list is rebuilt by the engine each rendered frame; see DrawList.h for its order
 // and coordinates, NodeParts.h for what each part means.
 #include <optional>

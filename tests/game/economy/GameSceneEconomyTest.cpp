@@ -13,12 +13,12 @@
 #include "core/save/DataMgr.h"
 #include "core/state/GLOBAL.h"
 #include "engine/harness/SceneHarness.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "game/GameBehaviours.h"
 #include "game/economy/EconomyTestPrint.h"
 #include "game/economy/GameMgr.h"
 #include "game/popup/PopupMgr.h"
 #include "game/ui/slide/SldObjectMental.h"
+#include "platform/render/OffscreenRenderer.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/render/OffscreenRenderer.h"
 #include "game/popup/PopupSceneFixture.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace popup_test {
 namespace {
@@ -22,7 +22,6 @@ protected:
         GLOBAL::AchiveData[static_cast<size_t>(a)] = counter;
         GLOBAL::AchiveLv[static_cast<size_t>(a)] = level;
     }
-
 };
 
 TEST_F(AchievementPopupLook, ClaimableRowsAreGreenOthersGreyAndStarsGold) {

@@ -9,9 +9,9 @@
 
 #include "core/state/GLOBAL.h"
 #include "engine/harness/SceneHarness.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "game/popup/BasePopup.h"
 #include "game/popup/PopupMgr.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace {
 

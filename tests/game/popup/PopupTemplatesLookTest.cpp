@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/render/OffscreenRenderer.h"
 #include "game/popup/PopupSceneFixture.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace popup_test {
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/render/OffscreenRenderer.h"
 #include "game/popup/PopupSceneFixture.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace popup_test {
 namespace {
@@ -22,7 +22,6 @@ protected:
         return n;
     }
     static bool IsCream(engine::Rgba8 p) { return p.r > 240 && p.g > 225 && p.b > 190; }
-
 };
 
 TEST_F(UnlockPopupsLook, JobPopupShowsThePictureNameAndSharePanel) {

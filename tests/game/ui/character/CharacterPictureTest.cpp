@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "CharacterStage.h"
-#include "engine/render/OffscreenRenderer.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace {
 

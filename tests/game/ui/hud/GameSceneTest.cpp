@@ -11,7 +11,6 @@
 #include "core/save/SaveStore.h"
 #include "core/state/GLOBAL.h"
 #include "engine/harness/SceneHarness.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "game/GameBehaviours.h"
 #include "game/economy/GameMgr.h"
 #include "game/economy/TouchMgr.h"
@@ -20,6 +19,7 @@
 #include "game/ui/bg/BgMgr.h"
 #include "game/ui/character/CharacterMgr.h"
 #include "game/ui/slide/SlideMgr.h"
+#include "platform/render/OffscreenRenderer.h"
 #include "services/ads/AdsMgr.h"
 #include "services/sound/SoundMgr.h"
 

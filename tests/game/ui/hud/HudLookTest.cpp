@@ -10,9 +10,9 @@
 
 #include "HudScene.h"
 #include "core/state/GLOBAL.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "engine/scene/Node.h"
 #include "game/ui/UiMgr.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "core/save/SaveStore.h"
 #include "core/state/GLOBAL.h"
 #include "engine/harness/SceneHarness.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "game/GameBehaviours.h"
 #include "game/ui/slide/SlideMgr.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "core/save/LevelStep.h"
 #include "core/state/GLOBAL.h"
 #include "engine/input/ScrollControl.h"
-#include "engine/render/OffscreenRenderer.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "engine/math/Geometry.h"
-#include "engine/render/FontManager.h"
-#include "engine/render/ImageTextureCache.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/RenderTypes.h"
-#include "engine/render/SvgCache.h"
 #include "engine/scene/NodeParts.h"
+#include "platform/render/FontManager.h"
+#include "platform/render/ImageTextureCache.h"
+#include "platform/render/SvgCache.h"
 
 namespace engine {
 

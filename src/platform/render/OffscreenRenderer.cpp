@@ -1,4 +1,4 @@
-#include "engine/render/OffscreenRenderer.h"
+#include "platform/render/OffscreenRenderer.h"
 
 #include <SDL_image.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "core/log/Log.h"
-#include "engine/render/DrawListPainting.h"
+#include "platform/render/DrawListPainting.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 
 #include "engine/harness/SceneHarness.h"
 #include "engine/render/TestScene.h"
-#include "engine/render/WindowRenderer.h"
+#include "platform/render/WindowRenderer.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
-#include "engine/render/OffscreenRenderer.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace engine {
 namespace {

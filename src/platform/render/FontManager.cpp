@@ -1,4 +1,6 @@
-#include "engine/render/FontManager.h"
+#include "platform/render/FontManager.h"
+
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <fstream>

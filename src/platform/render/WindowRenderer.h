@@ -10,7 +10,7 @@
 
 #include "engine/RenderBackend.h"
 #include "engine/render/Letterbox.h"
-#include "engine/render/Painter.h"
+#include "platform/render/Painter.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/Painter.h"
+#include "platform/render/Painter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "engine/harness/SceneHarness.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "engine/render/TestScene.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/ImageTextureCache.h"
+#include "platform/render/ImageTextureCache.h"
 
 #include <cassert>
 #include <string>

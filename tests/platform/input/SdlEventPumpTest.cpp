@@ -5,9 +5,9 @@
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/harness/SceneHarness.h"
-#include "engine/render/SdlEventPump.h"
 #include "engine/render/TestScene.h"
-#include "engine/render/WindowRenderer.h"
+#include "platform/input/SdlEventPump.h"
+#include "platform/render/WindowRenderer.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
-#include "engine/render/DrawListPainting.h"
+#include "platform/render/DrawListPainting.h"
 
-#include "engine/render/Painter.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Node.h"
+#include "platform/render/Painter.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/WindowRenderer.h"
+#include "platform/render/WindowRenderer.h"
 
 #include <SDL_image.h>
 
@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "core/log/Log.h"
-#include "engine/render/DrawListPainting.h"
-#include "engine/render/OffscreenRenderer.h"
+#include "platform/render/DrawListPainting.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace engine {
 namespace {

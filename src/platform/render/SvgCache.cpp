@@ -1,4 +1,4 @@
-#include "engine/render/SvgCache.h"
+#include "platform/render/SvgCache.h"
 
 #include <SDL_image.h>
 

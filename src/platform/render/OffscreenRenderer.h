@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/RenderBackend.h"
-#include "engine/render/Painter.h"
 #include "engine/render/RenderTypes.h"
+#include "platform/render/Painter.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
-#include "engine/audio/MixerAudioBackend.h"
+#include "platform/audio/MixerAudioBackend.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>

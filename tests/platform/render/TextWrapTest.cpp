@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/OffscreenRenderer.h"
 #include "engine/render/TextScript.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace engine {
 namespace {

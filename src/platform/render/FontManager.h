@@ -6,7 +6,6 @@
 // (face, pixel size, wrap width, alignment, outline, text); the colour is applied when drawing, so
 // fades and colour changes cost nothing. Runs unused for a while are freed.
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <string>
 #include <string_view>
@@ -15,6 +14,9 @@
 
 #include "engine/render/TextScript.h"
 #include "engine/scene/NodeParts.h"
+
+// SDL_ttf stays inside the platform library: only its handle type shows here.
+typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/render/SvgCache.h"
+#include "platform/render/SvgCache.h"
 
 namespace engine {
 namespace {

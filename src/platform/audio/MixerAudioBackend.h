@@ -1,14 +1,16 @@
 #pragma once
 // The SDL2_mixer back end. When no device can be opened (machines without sound, or the driver
 // refuses), it logs one line and carries on silently: every call becomes a no-op.
-#include <SDL_mixer.h>
-
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+
+// SDL2_mixer stays inside the platform library: only its handle types show here.
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 

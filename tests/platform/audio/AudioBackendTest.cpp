@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/log/Log.h"
-#include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/files/Assets.h"
+#include "platform/audio/MixerAudioBackend.h"
 #include "support/TempDir.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/render/SdlEventPump.h"
+#include "platform/input/SdlEventPump.h"
 
 #include <SDL.h>
 
@@ -6,7 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioBackend.h"
-#include "engine/render/WindowRenderer.h"
+#include "platform/render/WindowRenderer.h"
 
 namespace engine {
 

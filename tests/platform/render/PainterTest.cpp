@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "core/log/Log.h"
-#include "engine/render/OffscreenRenderer.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace engine {
 namespace {
