@@ -277,7 +277,10 @@ void Engine::DestroyNow(Node& node) {
     for (Behaviour* b : all) {
         if (b->destroyed_) continue;
         b->destroyed_ = true;
-        if (b->awake_) b->OnDestroy();
+        if (b->awake_) {
+            b->OnDestroy();
+            b->OnLifeStage(Behaviour::LifeStage::AfterDestroy);
+        }
     }
     std::erase_if(pendingStart_, [](Behaviour* b) { return !b || b->destroyed_; });
     for (Behaviour* b : all) {
@@ -379,6 +382,7 @@ void Engine::OnAttached(Behaviour& behaviour) {
     if (!n.activeInHierarchy()) return;
     Ref<Behaviour> alive(&behaviour);
     behaviour.awake_ = true;
+    behaviour.OnLifeStage(Behaviour::LifeStage::BeforeAwake);
     behaviour.Awake();
     if (alive && !behaviour.destroyed_ && behaviour.enabled_ && n.activeInHierarchy() &&
         !behaviour.enableNotified_)
@@ -400,6 +404,7 @@ void Engine::Wake(Node& node) {
         if (b->destroyed_) continue;
         if (!b->awake_) {
             b->awake_ = true;
+            b->OnLifeStage(Behaviour::LifeStage::BeforeAwake);
             b->Awake();
             if (!alive || !node.activeInHierarchy()) return;
         }
@@ -446,6 +451,7 @@ void Engine::RunStarts() {
         for (Behaviour* b : batch) {
             if (!b || b->destroyed_ || b->started_ || !b->enableNotified_) continue;
             b->started_ = true;
+            b->OnLifeStage(Behaviour::LifeStage::BeforeStart);
             b->Start();
         }
     }

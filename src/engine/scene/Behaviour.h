@@ -83,6 +83,12 @@ public:
     // --- Gestures: touches and drags that hit no button; the subscription ends with the behaviour ---
     void SubscribeGestures(GestureHandlers handlers);
 
+protected:
+    // The points around the lifecycle calls that the engine reports to SceneSingleton (the static Inst
+    // of the managers); other behaviours leave it alone.
+    enum class LifeStage { BeforeAwake, BeforeStart, AfterDestroy };
+    virtual void OnLifeStage(LifeStage /*stage*/) {}
+
 private:
     friend class Engine;
     friend class Node;

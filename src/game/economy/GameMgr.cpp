@@ -35,7 +35,6 @@ void GameMgr::Awake() {
 }
 
 void GameMgr::Start() {
-    Inst = this;
     GLOBAL::TouchEnergy = GLOBAL::MentalStat.fCurStat;
     StartGetEnergy();
     StartGetMoney();
@@ -127,7 +126,6 @@ void GameMgr::OnDisable() {
 
 void GameMgr::OnDestroy() {
     mySequence.Kill();
-    if (Inst == this) Inst = nullptr;
 }
 
 void RegisterEconomyBehaviours(engine::BehaviourRegistry& registry) {

@@ -9,7 +9,7 @@
 //   { "class": "GameMgr", "fields": { "gDron": "Canvas/HUD/Dron" } }
 #include "core/state/DEFINE.h"
 #include "engine/routine/Routine.h"
-#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -26,10 +26,8 @@ namespace Prj::Game {
 class LevelMgr;
 class TouchMgr;
 
-class GameMgr : public engine::Behaviour {
+class GameMgr : public engine::SceneSingleton<GameMgr, engine::InstFrom::Start> {
 public:
-    static inline GameMgr* Inst = nullptr;
-
     // The scene's other managers; kept for the scene's wiring, the rules go through their Inst.
     Prj::UI::CharacterMgr* chaMgr = nullptr;
     LevelMgr* levMgr = nullptr;

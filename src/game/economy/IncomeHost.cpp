@@ -30,14 +30,6 @@ IncomeHost& IncomeHost::Get() {
     return *node->AddBehaviour<IncomeHost>();
 }
 
-void IncomeHost::Awake() {
-    Inst = this;
-}
-
-void IncomeHost::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
-}
-
 void IncomeHost::StartEnergy() {
     if (!IsEnergyRunning()) energy_ = StartCoroutine("GetEnergy", GetEnergy());
 }

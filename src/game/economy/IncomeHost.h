@@ -3,14 +3,12 @@
 // across scene changes, made on the first start of either income. A tick adds the income whatever scene
 // is shown; the HUD and the panels are refreshed only when the game scene's managers are there.
 #include "engine/routine/Routine.h"
-#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace Prj::Game {
 
-class IncomeHost : public engine::Behaviour {
+class IncomeHost : public engine::SceneSingleton<IncomeHost> {
 public:
-    static inline IncomeHost* Inst = nullptr;
-
     // The host of the current engine, made (and kept across scenes) on first use.
     static IncomeHost& Get();
 
@@ -18,9 +16,6 @@ public:
     void StartMoney();
     bool IsEnergyRunning() const;
     bool IsMoneyRunning() const;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // One tick of each income, as the routines run it every second.
     static void EnergyTick();

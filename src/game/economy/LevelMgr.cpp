@@ -40,14 +40,6 @@ int Index(ACHIVEMENT a) {
 
 }  // namespace
 
-void LevelMgr::Awake() {
-    Inst = this;
-}
-
-void LevelMgr::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
-}
-
 void LevelMgr::LevelUpMental() {
     auto& stat = GLOBAL::MentalStat;
     Calls::Sound::PlaySFX(SOUND::SFX_LEVELUP1);

@@ -3,14 +3,12 @@
 // skill level (paid with money) and the choice of a job (money income). The operations trust their
 // callers: the slide rows offer a purchase only when it is affordable and below the level cap. The row
 // then applies the level step (ApplyMentalStep / ApplyMuscleStep) and saves.
-#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace Prj::Game {
 
-class LevelMgr : public engine::Behaviour {
+class LevelMgr : public engine::SceneSingleton<LevelMgr> {
 public:
-    static inline LevelMgr* Inst = nullptr;
-
     void LevelUpMental();
     void LevelUpMuscle(int muscleType);  // a MUSCLE_UP value 0..8
     void LevelUpSkill(int skillType);    // a SKILL value
@@ -25,9 +23,6 @@ public:
 
     // Interstitial pacing shared by every counted press: the first, third, fifth... press asks for one.
     static void CountInterstitial();
-
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace Prj::Game

@@ -75,16 +75,11 @@ void TouchMgr::Bind(engine::Binder& binder) {
 }
 
 void TouchMgr::Awake() {
-    Inst = this;
     TouchEnergy = 0;
     if (!gTextParent) gTextParent = node();
     if (!gTouchText) gTouchText = MakeDefaultTouchText(engine(), gTextParent);
     gTouchText->SetActive(false);
     SubscribeGestures({.onTouchStart = [this](const engine::TouchEvent& e) { OnTouchStart(e); }});
-}
-
-void TouchMgr::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
 }
 
 T_BigInteger TouchMgr::TapAmount() {

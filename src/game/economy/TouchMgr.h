@@ -9,7 +9,7 @@
 // its own sprite/shape) that fades with it.
 #include "core/bignum/T_BigInteger.h"
 #include "engine/input/InputEvents.h"
-#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -18,10 +18,8 @@ class Node;
 
 namespace Prj::Game {
 
-class TouchMgr : public engine::Behaviour {
+class TouchMgr : public engine::SceneSingleton<TouchMgr> {
 public:
-    static inline TouchMgr* Inst = nullptr;
-
     engine::Node* effTouch = nullptr;     // played at every tap (shown again, with its children)
     engine::Node* gTouchText = nullptr;   // template of the floating amount, kept hidden
     engine::Node* gTextParent = nullptr;  // floating amounts are made under it
@@ -37,7 +35,6 @@ public:
 
     void Bind(engine::Binder& binder) override;
     void Awake() override;
-    void OnDestroy() override;
 
     static constexpr float TEXT_START_Y = 500.0f;
     static constexpr float TEXT_END_Y = 700.0f;

@@ -38,11 +38,6 @@ void PopupMgr::Bind(engine::Binder& binder) {
 void PopupMgr::Awake() {
     core::Log::Debug("PopupMgr Init");
     ShowBlocker(false);
-    Inst = this;
-}
-
-void PopupMgr::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
 }
 
 void PopupMgr::Update() {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "core/state/DEFINE.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace engine {
 class BehaviourRegistry;
@@ -24,11 +24,9 @@ namespace Prj::Popup {
 
 class BasePopup;
 
-class PopupMgr : public engine::Behaviour {
+class PopupMgr : public engine::SceneSingleton<PopupMgr> {
 public:
     using POPUP = Quellin::Global::DEFINE::POPUP;
-
-    static inline PopupMgr* Inst = nullptr;
 
     engine::Node* goParent = nullptr;   // popups are made under it
     engine::Node* gBlocker = nullptr;   // swallows touches on the scene while a popup is up
@@ -53,7 +51,6 @@ public:
     void Bind(engine::Binder& binder) override;
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     enum class CloseKind { Normal, Now };

@@ -124,7 +124,6 @@ void UiMgr::Bind(engine::Binder& b) {
 }
 
 void UiMgr::Awake() {
-    Inst = this;  // set again at Start; early so that managers starting before it find the HUD
     RegisterHandler("TouchShare", [this] { TouchShare(); });
     RegisterHandler("TouchAchieve", [this] { TouchAchieve(); });
     RegisterHandler("TouchSetup", [this] { TouchSetup(); });
@@ -134,7 +133,6 @@ void UiMgr::Awake() {
 }
 
 void UiMgr::Start() {
-    Inst = this;
     SetMusclePoint();
     SetMoney();
     SetFever();
@@ -142,10 +140,6 @@ void UiMgr::Start() {
     ShowTalkBox(0);
     SetTalkBox();
     StartCoroutine("TalkTimer", TalkTimer());
-}
-
-void UiMgr::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
 }
 
 engine::Routine UiMgr::TalkTimer() {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
-#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace engine {
 class BehaviourRegistry;
@@ -27,10 +27,8 @@ class Node;
 
 namespace Prj::UI {
 
-class UiMgr : public engine::Behaviour {
+class UiMgr : public engine::SceneSingleton<UiMgr> {
 public:
-    static inline UiMgr* Inst = nullptr;
-
     // --- Labels ---
     engine::Node* tMuscleLevel = nullptr;  // total muscle level (muscle points), plain digits
     engine::Node* tMusclePoint = nullptr;  // energy balance
@@ -100,7 +98,6 @@ public:
     void Bind(engine::Binder& binder) override;
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine TalkTimer();

@@ -32,16 +32,8 @@ bool ConsentPromptWantedAfterReward() {
 
 }  // namespace
 
-void AdsMgr::Awake() {
-    Inst = this;
-}
-
 void AdsMgr::Start() {
     Initialize();
-}
-
-void AdsMgr::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
 }
 
 void AdsMgr::Initialize() {

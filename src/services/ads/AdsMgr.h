@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 #include "services/ads/AdEventType.h"
 #include "services/ads/IAdvertisementsService.h"
 
@@ -19,11 +19,9 @@ class BehaviourRegistry;
 
 namespace Prj::Manager {
 
-class AdsMgr : public engine::Behaviour {
+class AdsMgr : public engine::SceneSingleton<AdsMgr> {
 public:
     using AdEventType = Prj::Ads::AdEventType;
-
-    static inline AdsMgr* Inst = nullptr;
 
     std::string RewardAdId;
     std::string InterstitialAdId;
@@ -38,9 +36,7 @@ public:
 
     Tarvik::Ads::IAdvertisementsService* service() const { return _advertisementsService.get(); }
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // Builds the service (the mock-up one unless given) and registers the placements; Start does it.
     void Initialize();

@@ -22,13 +22,8 @@ void SoundMgr::Bind(engine::Binder& binder) {
 }
 
 void SoundMgr::Awake() {
-    Inst = this;
     sfxObjects.clear();
     StartCoroutine("Cleanup", Cleanup());
-}
-
-void SoundMgr::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
 }
 
 void SoundMgr::Init() {

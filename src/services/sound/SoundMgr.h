@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace engine {
 class BehaviourRegistry;
@@ -22,10 +22,8 @@ namespace Quellin::Manager {
 
 class AudioSource;
 
-class SoundMgr : public engine::Behaviour {
+class SoundMgr : public engine::SceneSingleton<SoundMgr> {
 public:
-    static inline SoundMgr* Inst = nullptr;
-
     AudioSource* bgmAudio = nullptr;  // the music player, absent until the first PlayBGM
     engine::Ref<engine::Node> bgmObject;
     std::vector<engine::Ref<engine::Node>> sfxObjects;  // live effect objects, in creation order
@@ -49,7 +47,6 @@ public:
 
     void Bind(engine::Binder& binder) override;
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine Cleanup();

@@ -13,18 +13,9 @@ using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
 using Quellin::util::Utils;
 
-void BgMgr::Awake() {
-    Inst = this;
-}
-
 void BgMgr::Start() {
-    Inst = this;
     SelectBg(GLOBAL::iSelectBG);
     SelectVehicles(GLOBAL::iSelectVehicle);
-}
-
-void BgMgr::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
 }
 
 namespace {

@@ -2,8 +2,8 @@
 // The scenery behind the character: the background of the home in use and, in front of it, the vehicle
 // in use, loaded from their templates ("Prefabs/BG/Background_NN", "Prefabs/Vehicles/Vehicles_NN") as
 // children of this behaviour's node, and moved up and down with the slide panel.
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace engine {
 class Node;
@@ -11,16 +11,12 @@ class Node;
 
 namespace Prj::UI {
 
-class BgMgr : public engine::Behaviour {
+class BgMgr : public engine::SceneSingleton<BgMgr> {
 public:
-    static inline BgMgr* Inst = nullptr;
-
     engine::Ref<engine::Node> gBG;        // the loaded background
     engine::Ref<engine::Node> gVehicles;  // the loaded vehicle, null while none is in use
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void SelectBg(int _idx);
     void SelectVehicles(int _idx);  // -1 keeps what is shown

@@ -2,14 +2,6 @@
 
 namespace Prj::UI {
 
-void EffMgr::Awake() {
-    Inst = this;
-}
-
-void EffMgr::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
-}
-
 void EffMgr::MuscleUpEff(int /*muscleType*/) {}
 
 }  // namespace Prj::UI

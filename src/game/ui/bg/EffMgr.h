@@ -1,16 +1,11 @@
 #pragma once
 // The hook for muscle level-up effects. Nothing calls it and it draws nothing yet.
-#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace Prj::UI {
 
-class EffMgr : public engine::Behaviour {
+class EffMgr : public engine::SceneSingleton<EffMgr> {
 public:
-    static inline EffMgr* Inst = nullptr;
-
-    void Awake() override;
-    void OnDestroy() override;
-
     void MuscleUpEff(int muscleType);
 };
 

@@ -36,8 +36,6 @@ void CharacterMgr::Bind(engine::Binder& binder) {
 }
 
 void CharacterMgr::Awake() {
-    // Set early as well, so managers that start in the same frame already find the character.
-    Inst = this;
     // A template that lists fewer objects leaves the missing ones alone (each lookup is checked).
     if (gMuscleList.size() != DEFINE::kBodyPartCount ||
         gBoneList.size() != static_cast<size_t>(DEFINE::BONE::NUM) ||
@@ -49,14 +47,9 @@ void CharacterMgr::Awake() {
 }
 
 void CharacterMgr::Start() {
-    Inst = this;
     gAniList.clear();
     sAniName = ANI_IDLE;
     InitMuscle();
-}
-
-void CharacterMgr::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
 }
 
 // --- Shape ---------------------------------------------------------------------------------------------

@@ -13,8 +13,8 @@
 #include "core/state/Vector3.h"
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace engine {
 class Node;
@@ -22,10 +22,8 @@ class Node;
 
 namespace Prj::UI {
 
-class CharacterMgr : public engine::Behaviour {
+class CharacterMgr : public engine::SceneSingleton<CharacterMgr> {
 public:
-    static inline CharacterMgr* Inst = nullptr;
-
     static constexpr const char* ANI_IDLE = "Body_Idle";
     static constexpr const char* ANI_FEVER = "Test 0";
 
@@ -49,7 +47,6 @@ public:
     void Bind(engine::Binder& binder) override;
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // --- Shape ---
     void InitMuscle();

@@ -16,15 +16,7 @@ using POPUP = Quellin::Global::DEFINE::POPUP;
 using SCENE = Quellin::Global::DEFINE::SCENE;
 
 void BackKeyMgr::Awake() {
-    if (Inst && Inst != this) {
-        SetEnabled(false);
-        return;
-    }
-    Inst = this;
-}
-
-void BackKeyMgr::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
+    if (Inst != this) SetEnabled(false);  // the first one stays in charge
 }
 
 void BackKeyMgr::Update() {

@@ -5,17 +5,14 @@
 // and reaches that scene's PopupMgr through its Inst. A second one leaves the first in charge.
 //
 // Template entry: { "class": "BackKeyMgr" }
-#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace Prj::Manager {
 
-class BackKeyMgr : public engine::Behaviour {
+class BackKeyMgr : public engine::SceneSingleton<BackKeyMgr, engine::InstFrom::FirstAwake> {
 public:
-    static inline BackKeyMgr* Inst = nullptr;
-
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void OnBackKey();

@@ -30,12 +30,11 @@ engine::Routine SceneMgr::GoOn() {
 }
 
 void SceneMgr::Awake() {
-    if (Inst && Inst != this) {
+    if (Inst != this) {
         // The first scene's manager stays in charge (its load routine may be running).
         SetEnabled(false);
         return;
     }
-    Inst = this;
     Init();
 }
 
@@ -43,10 +42,6 @@ void SceneMgr::Start() {
     // Kept from Start rather than Awake: moving a node out of the scene while the scene wakes makes the
     // engine skip waking the node after it.
     engine().DontDestroyOnLoad(node());
-}
-
-void SceneMgr::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
 }
 
 void SceneMgr::Init() {

@@ -10,8 +10,8 @@
 
 #include "core/state/DEFINE.h"
 #include "engine/routine/Routine.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace engine {
 class BehaviourRegistry;
@@ -19,11 +19,9 @@ class BehaviourRegistry;
 
 namespace Prj::Manager {
 
-class SceneMgr : public engine::Behaviour {
+class SceneMgr : public engine::SceneSingleton<SceneMgr, engine::InstFrom::FirstAwake> {
 public:
     using SCENE = Quellin::Global::DEFINE::SCENE;
-
-    static inline SceneMgr* Inst = nullptr;
 
     std::shared_ptr<const engine::SceneLoad> async;  // the running scene load, null before the first
 
@@ -43,7 +41,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine LoadNewScene(SCENE state, int32_t fromIdx, int32_t fromPreviousIdx);

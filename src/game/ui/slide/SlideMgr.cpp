@@ -45,7 +45,6 @@ void SlideMgr::Bind(engine::Binder& b) {
 }
 
 void SlideMgr::Awake() {
-    Inst = this;
     curIdx = -1;
     RegisterHandler("TouchMental", [this] { TouchMental(); });
     RegisterHandler("TouchMuscle", [this] { TouchMuscle(); });
@@ -61,10 +60,6 @@ void SlideMgr::Awake() {
 void SlideMgr::Start() {
     // Labels and arrows are current from the first frame, not only from the first income tick.
     SetDisplay();
-}
-
-void SlideMgr::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
 }
 
 void SlideMgr::FindBottomBar() {

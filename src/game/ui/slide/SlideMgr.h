@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/state/DEFINE.h"
-#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/tween/Tween.h"
 #include "game/ui/slide/BaseSlide.h"
 
@@ -26,12 +26,10 @@ class Node;
 
 namespace Prj::UI {
 
-class SlideMgr : public engine::Behaviour {
+class SlideMgr : public engine::SceneSingleton<SlideMgr> {
 public:
     using SLIDE = Quellin::Global::DEFINE::SLIDE;
     using BaseSlide = Prj::Slide::BaseSlide;
-
-    static inline SlideMgr* Inst = nullptr;
 
     std::vector<engine::Node*> gSlideList;  // the 5 slide roots, by slide index
     std::vector<BaseSlide*> SlideList;      // their slide components, by slide index
@@ -73,7 +71,6 @@ public:
     void Bind(engine::Binder& binder) override;
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void FindBottomBar();
