@@ -1,0 +1,19 @@
+#include "sdk/util/SafeArea.h"
+
+#include "engine/scene/Node.h"
+#include "engine/template/Binder.h"
+
+namespace Tarvik::Util {
+
+void SafeArea::Bind(engine::Binder& binder) {
+    binder.BindValue("_top", _top);
+}
+
+void SafeArea::Awake() {
+    _lastSafeArea = node()->localPosition;
+    const float unsafeTop = Screen.height - Screen.safeTopEdge;
+    _lastSafeArea.y += unsafeTop * (_top ? -0.5f : 0.5f);
+    node()->localPosition = {_lastSafeArea.x, _lastSafeArea.y, 0};
+}
+
+}  // namespace Tarvik::Util
