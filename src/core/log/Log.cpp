@@ -1,6 +1,6 @@
 #include "core/log/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -20,7 +20,8 @@ struct Sinks {
     std::recursive_mutex mutex;
 
     Sinks() {
-        console = std::make_shared<spdlog::logger>("harnok", std::make_shared<spdlog::sinks::stderr_color_sink_st>());
+        console = std::make_shared<spdlog::logger>("harnok",
+                                                   std::make_shared<spdlog::sinks::stderr_color_sink_st>());
         console->set_pattern("%H:%M:%S.%e %^%l%$ %v");
         console->set_level(spdlog::level::trace);
     }
@@ -33,10 +34,14 @@ Sinks& TheSinks() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return spdlog::level::debug;
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warn: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Debug:
+            return spdlog::level::debug;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warn:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -63,8 +68,9 @@ bool Log::SetFile(const std::string& path) {
     s.file.reset();
     if (path.empty()) return true;
     try {
-        s.file = std::make_shared<spdlog::logger>("harnok-file",
-                                                  std::make_shared<spdlog::sinks::basic_file_sink_st>(path));
+        // One old file beside the current one: "harnok.1.log" next to "harnok.log".
+        s.file = std::make_shared<spdlog::logger>(
+            "harnok-file", std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kFileBytes, 1));
         s.file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
         s.file->set_level(spdlog::level::trace);
         s.file->flush_on(spdlog::level::info);
@@ -86,7 +92,9 @@ LogCapture::~LogCapture() {
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 size_t LogCapture::Count(std::string_view fragment) const {
     return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {

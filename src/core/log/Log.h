@@ -26,7 +26,10 @@ public:
     // Lines below this level are not printed to the console (the file and captures get every line).
     static void SetConsoleLevel(LogLevel level);
     // Appends every line to a file as well; an empty path closes it. Returns false when it cannot open.
+    // At kFileBytes the file becomes the one old file ("harnok.log" -> "harnok.1.log", replacing the
+    // older one) and a new one starts, so the log never takes more than twice that.
     static bool SetFile(const std::string& path);
+    static constexpr size_t kFileBytes = 1 << 20;
 };
 
 // Collects every line written while it lives (tests, and the headless harness).

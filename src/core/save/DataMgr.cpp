@@ -8,6 +8,7 @@
 //   5. Offline reward
 
 #include <cassert>
+#include <filesystem>
 
 #include "core/bignum/Saturating.h"
 #include "core/log/Log.h"
@@ -30,6 +31,9 @@ DataMgr::DataMgr(std::string savePath) : store_(std::move(savePath)) {
 }
 
 DataMgr::~DataMgr() {
+    if (failingSince_ > 0)
+        core::Log::Error("save err : " + std::to_string(failedSaves_ - failingSince_ + 1) +
+                         " saves failed in a row until the end of the run");
     if (Inst == this) Inst = nullptr;
 }
 
@@ -44,11 +48,55 @@ void DataMgr::Write(Body&& body) {
     } catch (const std::exception& e) {
         --writeDepth_;
         if (!outermost) throw;
-        ++failedSaves_;
-        core::Log::Error(std::string("save err : ") + e.what());
+        NoteFailedSave(e.what());
         return;
     }
     --writeDepth_;
+    if (outermost && failingSince_ > 0) {
+        core::Log::Info("save: saving works again after " + std::to_string(failedSaves_ - failingSince_ + 1) +
+                        " failed saves");
+        failingSince_ = 0;
+    }
+}
+
+void DataMgr::NoteFailedSave(const std::string& why) {
+    ++failedSaves_;
+    // The reason once per run of failures; a failing store fails every save (twice a second), so the
+    // repeats are only counted, at 10, 100, 1000, ...
+    if (failingSince_ == 0) {
+        failingSince_ = failedSaves_;
+        core::Log::Error("save err : " + why + " (further failures are counted, not repeated)");
+        return;
+    }
+    const int inARow = failedSaves_ - failingSince_ + 1;
+    int power = 10;
+    while (power < inARow && power < 1000000000 / 10) power *= 10;
+    if (inARow == power) core::Log::Error("save err : " + std::to_string(inARow) + " saves failed in a row");
+}
+
+bool DataMgr::TakeSaveTroubleNotice() {
+    if (failedSaves_ == 0 || noticeTaken_) return false;
+    noticeTaken_ = true;
+    return true;
+}
+
+void DataMgr::CheckFileStillThere() {
+    namespace fs = std::filesystem;
+    if (store_.IsInMemory() || store_.IsReadOnly() || !store_.IsOpen()) return;
+    std::error_code ec;
+    if (fs::exists(store_.Path(), ec)) return;
+    // The file (or its folder) was removed while the game runs: the open connection would go on
+    // writing to a file nobody can reach. Make it again and save the whole game into it.
+    core::Log::Error("save: " + store_.Path() + " was removed while the game runs; writing it again");
+    fs::create_directories(fs::path(store_.Path()).parent_path(), ec);
+    store_.Reopen();
+    if (!store_.IsOpen()) {
+        NoteFailedSave(store_.OpenError());
+        return;
+    }
+    SaveOption();
+    SavePicture();
+    SavePushNoti();
 }
 
 void DataMgr::Checkpoint() {
@@ -62,6 +110,7 @@ void DataMgr::CheckpointNow(core::SaveStore::CheckpointMode mode) {
 // --- 2. The full save and the group saves ------------------------------------------------------------
 
 void DataMgr::SaveData() {
+    CheckFileStillThere();
     Write([&] {
         store_.SaveBool(K::GAMESAVEDATA, true);
         store_.SaveBool(K::bFirst, false);

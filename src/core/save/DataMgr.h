@@ -125,11 +125,17 @@ private:
     void FirstStart(core::DateTime now);
     void SaveRecovered(std::optional<core::DateTime> rewardTime);
     void SetAsideDamagedFile();
+    void NoteFailedSave(const std::string& why);
+    // The full save first checks that its file is still on disk (a removed folder goes unnoticed by
+    // an open connection) and makes it again.
+    void CheckFileStillThere();
 
     core::SaveStore store_;
     std::string damagedCopy_;
     int writeDepth_ = 0;
     int failedSaves_ = 0;
+    int failingSince_ = 0;  // the count at the first of the current run of failures; 0: saving works
+    bool noticeTaken_ = false;
     // The load: reads in one snapshot, and the writes it calls for wait until the snapshot is over.
     bool loading_ = false;
     bool pendingOption_ = false;
@@ -142,6 +148,8 @@ private:
 public:
     // Outermost save operations that failed and were rolled back since construction.
     int FailedSaves() const { return failedSaves_; }
+    // True once per run, at the first call after a save failed: the game tells the player then.
+    bool TakeSaveTroubleNotice();
 };
 
 }  // namespace Quellin::Manager

@@ -22,6 +22,7 @@
 #include "game/calls/CharacterCalls.h"
 #include "game/calls/PopupCalls.h"
 #include "game/calls/SoundCalls.h"
+#include "game/ui/SaveNotice.h"
 #include "game/ui/utils/Utils.h"
 #include "services/sound/SOUND.h"
 
@@ -325,6 +326,7 @@ void UiMgr::SetFever() {
 
 void RegisterHudBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<UiMgr>("UiMgr");
+    registry.Register<SaveNotice>("SaveNotice");
 }
 
 }  // namespace Prj::UI

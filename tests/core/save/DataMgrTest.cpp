@@ -390,3 +390,39 @@ TEST_F(DataMgrTest, AFailingSaveIsLoggedRolledBackWholeAndTheGameGoesOn) {
     EXPECT_FALSE(Store().LoadBool("bJobUnlock0")) << "part of the group was kept";
     EXPECT_EQ(Store().LoadInt("MyJob"), -1);
 }
+
+TEST_F(DataMgrTest, RepeatedFailuresLogTheReasonOnceThenCountAndTheNoticeIsTakenOnce) {
+    Restart();
+    savetest::RawExec(
+        path_, "CREATE TRIGGER refuse BEFORE UPDATE ON kv BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    core::LogCapture log;
+    EXPECT_FALSE(mgr_->TakeSaveTroubleNotice());
+    for (int i = 0; i < 1000; ++i) mgr_->SaveJewel();
+    EXPECT_EQ(mgr_->FailedSaves(), 1000);
+    EXPECT_EQ(log.Count("disk full"), 1u);
+    EXPECT_EQ(log.Count("saves failed in a row"), 3u);  // at 10, 100 and 1000
+    EXPECT_TRUE(log.Contains("1000 saves failed in a row"));
+    EXPECT_TRUE(mgr_->TakeSaveTroubleNotice());
+    EXPECT_FALSE(mgr_->TakeSaveTroubleNotice());
+
+    savetest::RawExec(path_, "DROP TRIGGER refuse");
+    GLOBAL::iJewel = 9;
+    mgr_->SaveJewel();
+    EXPECT_TRUE(log.Contains("saving works again after 1000 failed saves"));
+    EXPECT_EQ(Store().LoadInt("iJewel"), 9);
+}
+
+TEST_F(DataMgrTest, AFolderRemovedWhileTheGameRunsIsMadeAgainWithTheWholeGameAtTheNextFullSave) {
+    Restart();
+    GLOBAL::iJewel = 321;
+    GLOBAL::bBGM = false;
+    std::filesystem::remove_all(dir_);
+    core::LogCapture log;
+    mgr_->SaveData();
+    EXPECT_TRUE(log.Contains("was removed while the game runs"));
+    EXPECT_EQ(mgr_->FailedSaves(), 0);
+    core::SaveStore onDisk(path_);
+    EXPECT_EQ(onDisk.LoadInt("iJewel"), 321);
+    EXPECT_FALSE(onDisk.LoadBool("BGM"));
+    EXPECT_TRUE(onDisk.LoadBool("GAMESAVEDATA"));
+}

@@ -2,6 +2,7 @@
 // a fixed wall clock. Taps land where the player trains (over the character), the panels open from the
 // bottom bar and the rows' buttons are pressed the way the player presses them.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/economy/EconomyTestPrint.h"
 #include "game/economy/GameMgr.h"
 #include "game/popup/PopupMgr.h"
+#include "game/ui/SaveNotice.h"
 #include "game/ui/slide/SldObjectMental.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "support/TempDir.h"
@@ -182,3 +184,28 @@ TEST_F(GameSceneEconomy, TapsFloatTheirAmountsUpFromTheCharacter) {
 }
 
 }  // namespace
+
+TEST_F(GameSceneEconomy, AFailedSaveIsToldOnceWithASmallBannerThatTakesNoTapsAndGoes) {
+    engine::Node* banner = Deep("SaveNotice");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->activeInHierarchy());
+    // The store refuses every write from here on (a full disk, say).
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "save.db").c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE UPDATE ON kv BEGIN SELECT RAISE(ABORT, 'disk full'); END",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    data->SaveJewel();
+    h->StepFrames(2);
+    EXPECT_TRUE(banner->activeInHierarchy());
+    Shoot("save-notice.png");
+    const int jewels = GLOBAL::iJewel;
+    Taps(3);  // training goes on under it
+    EXPECT_GT(GLOBAL::fEnergy, 0);
+    EXPECT_EQ(GLOBAL::iJewel, jewels);
+    h->StepSeconds(Prj::UI::SaveNotice::kShowSeconds + 0.1);
+    EXPECT_FALSE(banner->activeInHierarchy());
+    data->SaveJewel();
+    h->StepSeconds(1);
+    EXPECT_FALSE(banner->activeInHierarchy()) << "told once a run";
+}

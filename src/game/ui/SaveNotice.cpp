@@ -1,0 +1,30 @@
+#include "game/ui/SaveNotice.h"
+
+#include "core/save/DataMgr.h"
+#include "engine/scene/Node.h"
+#include "engine/template/Binder.h"
+
+namespace Prj::UI {
+
+using Quellin::Manager::DataMgr;
+
+void SaveNotice::Bind(engine::Binder& binder) {
+    binder.BindNode("gNotice", gNotice);
+}
+
+void SaveNotice::Start() {
+    if (gNotice) gNotice->SetActive(false);
+}
+
+void SaveNotice::Update() {
+    if (!gNotice || !DataMgr::Inst || !DataMgr::Inst->TakeSaveTroubleNotice()) return;
+    gNotice->SetActive(true);
+    StartCoroutine("HideSaveNotice", HideLater());
+}
+
+engine::Routine SaveNotice::HideLater() {
+    co_await engine::WaitForSeconds(kShowSeconds);
+    if (gNotice) gNotice->SetActive(false);
+}
+
+}  // namespace Prj::UI
