@@ -88,4 +88,8 @@ void SaveAchive(int i) {
     if (DataMgr::Inst) DataMgr::Inst->SaveAchive(i);
 }
 
+bool TakeSaveTroubleNotice() {
+    return DataMgr::Inst && DataMgr::Inst->TakeSaveTroubleNotice();
+}
+
 }  // namespace Prj::Calls::Save

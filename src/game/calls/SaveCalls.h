@@ -24,5 +24,7 @@ void SaveAchiveAll();
 void SaveSkinColor();
 void SaveRewardTime();
 void LoadRewardTime();
+// True once a run, after a save has failed: the moment to tell the player.
+bool TakeSaveTroubleNotice();
 
 }  // namespace Prj::Calls::Save

@@ -1,12 +1,10 @@
 #include "game/ui/SaveNotice.h"
 
-#include "core/save/DataMgr.h"
 #include "engine/scene/Node.h"
 #include "engine/template/Binder.h"
+#include "game/calls/SaveCalls.h"
 
 namespace Prj::UI {
-
-using Quellin::Manager::DataMgr;
 
 void SaveNotice::Bind(engine::Binder& binder) {
     binder.BindNode("gNotice", gNotice);
@@ -17,7 +15,7 @@ void SaveNotice::Start() {
 }
 
 void SaveNotice::Update() {
-    if (!gNotice || !DataMgr::Inst || !DataMgr::Inst->TakeSaveTroubleNotice()) return;
+    if (!gNotice || !Calls::Save::TakeSaveTroubleNotice()) return;
     gNotice->SetActive(true);
     StartCoroutine("HideSaveNotice", HideLater());
 }
