@@ -18,11 +18,11 @@ set(kLayers
     "services:sdk,engine,core"
     "game/ui/utils:core/bignum,core/state,core/time,core/log,core/image"
     "game:services,sdk,engine,core")
-# Library headers (by the start of their include path): the only folder whose files may include them.
+# Library headers (by the start of their include path): the only folders whose files may include them.
 set(kLibraries
     "SDL:platform"
     "sqlite3:core/save"
-    "stb_:core/save"
+    "stb_:core/save,engine/image"
     "spdlog/:core/log"
     "box2d/:engine/physics"
     "curl/:services")
@@ -92,11 +92,19 @@ foreach(file IN LISTS files)
     else()
       foreach(entry IN LISTS kLibraries)
         string(REGEX REPLACE ":.*" "" prefix "${entry}")
-        string(REGEX REPLACE ".*:" "" owner "${entry}")
+        string(REGEX REPLACE ".*:" "" owners "${entry}")
+        string(REPLACE "," ";" owners "${owners}")
         string(FIND "${header}" "${prefix}" at)
-        is_under("${file}" "${owner}" under)
-        if(at EQUAL 0 AND NOT under)
-          message("${file}: includes <${header}>, which only ${owner} may use")
+        set(owned FALSE)
+        foreach(owner IN LISTS owners)
+          is_under("${file}" "${owner}" under)
+          if(under)
+            set(owned TRUE)
+          endif()
+        endforeach()
+        if(at EQUAL 0 AND NOT owned)
+          string(REPLACE ";" ", " shown "${owners}")
+          message("${file}: includes <${header}>, which only ${shown} may use")
           math(EXPR faults "${faults} + 1")
         endif()
       endforeach()

@@ -11,11 +11,13 @@ set(faulty
     "core/state/UsesSave.h|  #  include \"core/save/DataMgr.h\""
     "game/ui/utils/UsesGame.h|#include \"game/economy/GameMgr.h\""
     "game/pvp/Box2dInGame.cpp|#include <box2d/box2d.h>"
+    "services/share/StbInServices.cpp|#include <stb_image.h>"
     "stray/InNoLayer.h|#include <vector>")
 file(WRITE ${dir}/src/engine/scene/Fine.h
      "#include <vector>\n#include \"core/log/Log.h\"\n#include \"engine/math/Geometry.h\"\n")
 file(WRITE ${dir}/src/engine/physics/Fine.cpp "#include <box2d/box2d.h>\n#include \"core/image/Image.h\"\n")
 file(WRITE ${dir}/src/game/pvp/Fine.cpp "#include \"services/sound/SoundMgr.h\"\n#include \"game/ui/utils/Utils.h\"\n")
+file(WRITE ${dir}/src/engine/image/Fine.cpp "#include <stb_image.h>\n")
 file(WRITE ${dir}/src/platform/render/Fine.cpp "#include <SDL.h>\n#include \"engine/Engine.h\"\n")
 foreach(entry IN LISTS faulty)
   string(REGEX REPLACE "\\|.*" "" file "${entry}")
