@@ -9,6 +9,7 @@
 #include "game/ui/scene/SceneBehaviours.h"
 #include "game/ui/slide/SlideBehaviours.h"
 #include "services/ads/AdsMgr.h"
+#include "services/host/ServiceHost.h"
 #include "services/sound/SoundMgr.h"
 
 namespace Prj::Game {
@@ -18,6 +19,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     Prj::Manager::RegisterSceneBehaviours(registry);
     Quellin::Manager::RegisterSoundBehaviours(registry);
     Prj::Manager::RegisterAdsBehaviours(registry);
+    Prj::Manager::RegisterServiceHostBehaviours(registry);
     Prj::Popup::RegisterPopupMgrBehaviours(registry);
     Prj::Popup::RegisterPopupBehaviours(registry);
     Prj::Game::RegisterEconomyBehaviours(registry);

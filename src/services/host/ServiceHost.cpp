@@ -1,0 +1,43 @@
+#include "services/host/ServiceHost.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/template/BehaviourRegistry.h"
+#include "services/ads/AdsMgr.h"
+
+namespace Prj::Manager {
+
+namespace {
+
+template <class Manager>
+void Build(engine::Node& host, const char* name) {
+    host.CreateChild(name)->AddBehaviour<Manager>();
+}
+
+struct WholeRunManager {
+    const char* name;  // of its node under the host
+    void (*build)(engine::Node& host, const char* name);
+};
+
+// The managers that last the whole run, built in this order when the host wakes. One line each.
+constexpr WholeRunManager kManagers[] = {
+    {"AdsMgr", &Build<AdsMgr>},
+};
+
+}  // namespace
+
+void ServiceHost::Awake() {
+    if (Inst != this) return;  // the first host stays in charge
+    for (const WholeRunManager& m : kManagers) m.build(*node(), m.name);
+}
+
+void ServiceHost::Start() {
+    // Kept from Start: moving a node out of the scene while the scene wakes skips the node after it.
+    if (Inst == this) engine().DontDestroyOnLoad(node());
+}
+
+void RegisterServiceHostBehaviours(engine::BehaviourRegistry& registry) {
+    registry.Register<ServiceHost>("ServiceHost");
+}
+
+}  // namespace Prj::Manager
