@@ -25,6 +25,7 @@
 #include "game/ui/character/CharacterBehaviours.h"
 #include "game/ui/utils/Utils.h"
 #include "platform/render/OffscreenRenderer.h"
+#include "harnok-sim/PictureFolder.h"
 
 namespace harnok {
 namespace {
@@ -172,9 +173,7 @@ Cell SceneCell(std::string label, int level, int job, int home, int vehicle, boo
 
 int RunContactSheet(int argc, char** argv) {
     CLI::App app{"harnok-sim contact-sheet: pictures of the character, outfits, homes and vehicles"};
-    // The source tree's docs/screenshots, wherever the program is started from.
-    std::string out =
-        (std::filesystem::path(HARNOK_ASSET_DIR).parent_path() / "docs" / "screenshots").string();
+    std::string out = DefaultPictureFolder();
     app.add_option("--out", out, "directory the sheets are written to");
     CLI11_PARSE(app, argc, argv);
     std::error_code ec;

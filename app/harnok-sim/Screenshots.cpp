@@ -16,6 +16,7 @@
 #include "core/state/GLOBAL.h"
 #include "engine/scene/Node.h"
 #include "game/economy/GameMgr.h"
+#include "harnok-sim/PictureFolder.h"
 #include "harnok-sim/ScriptedPlayer.h"
 
 namespace harnok {
@@ -178,8 +179,7 @@ void NextMorning(Shots& shots, const fs::path& keep) {
 
 int RunScreenshots(int argc, char** argv) {
     CLI::App app{"harnok-sim screenshots: the reviewers' pictures of every screen, from a scripted play"};
-    // The source tree's docs/screenshots, wherever the program is started from.
-    std::string out = (fs::path(HARNOK_ASSET_DIR).parent_path() / "docs" / "screenshots").string();
+    std::string out = DefaultPictureFolder();
     app.add_option("--out", out, "directory the pictures are written to");
     std::string saveTo;
     app.add_option("--save-to", saveTo,

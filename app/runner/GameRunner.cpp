@@ -14,6 +14,7 @@
 #include "core/time/WallClock.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/files/Assets.h"
 #include "engine/files/DataDir.h"
 #include "engine/render/TestScene.h"
 #include "engine/time/SteppedWallClock.h"
@@ -47,6 +48,17 @@ bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
     return ok;
 }
 
+// SDL falls back to its off-screen driver when there is no display, and the window then draws into
+// nothing; that is a display only when asked for (SDL_VIDEODRIVER, as the tests do).
+bool HasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && *asked;
+}
+
 }  // namespace
 
 void RegisterBehaviours(engine::Engine& engine) {
@@ -78,7 +90,7 @@ int RunGame(const RunOptions& o) {
     // The locale service reads the language from here, before the system's preferred locales.
     if (!o.lang.empty()) setenv("HARNOK_LANG", o.lang.c_str(), 1);
     core::Log::Info(std::string("harnok starting") + (o.headless ? " headless" : "") + ", data in " +
-                    engine::DataDir::Current().string());
+                    engine::DataDir::Current().string() + ", assets from " + engine::Assets::Describe());
 
     engine::Engine engine;
     // "Now" follows the stepped frames with --now and in headless runs (so a fast-forward moves the
@@ -97,9 +109,16 @@ int RunGame(const RunOptions& o) {
     std::unique_ptr<engine::SdlEventPump> pump;
     if (!o.headless) {
         window = std::make_unique<engine::WindowRenderer>();
-        if (!window->IsOpen()) {
-            core::Log::Error("no window could be opened; run with --headless on machines without a display");
+        if (!window->IsOpen() || !HasDisplay()) {
+            core::Log::Error(
+                window->IsOpen()
+                    ? "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set), so a window "
+                      "would show nothing; run headless instead: harnok --headless --seconds 60 "
+                      "--screenshot shot.png"
+                    : "no window could be opened; run with --headless on machines without a display");
+            window.reset();
             core::WallClock::Install(nullptr);
+            core::Log::SetFile("");
             return 1;
         }
         engine::AudioBackend::Install(std::make_shared<engine::MixerAudioBackend>());

@@ -7,6 +7,19 @@
 #include "runner/StartScene.h"
 
 namespace harnok {
+namespace {
+
+constexpr const char* kGameFooter =
+    "Click or tap the character to train. The bottom bar opens the panels (mind, muscles, jobs, homes and "
+    "vehicles, shop); the mouse wheel scrolls a panel and Escape goes back.\n"
+    "The save and the log live in $HARNOK_DATA_DIR, else $XDG_DATA_HOME/harnok, else ~/.local/share/harnok.";
+constexpr const char* kSimFooter =
+    "Tools:\n"
+    "  harnok-sim screenshots     play with a scripted player and write the screens' pictures\n"
+    "  harnok-sim contact-sheet   draw the art's contact sheets\n"
+    "The save and the log live in $HARNOK_DATA_DIR, else $XDG_DATA_HOME/harnok, else ~/.local/share/harnok.";
+
+}  // namespace
 
 bool IsSceneName(std::string_view name) {
     // Names under the scene folder: letters, digits, '_' and '-', in folders that are named the same
@@ -29,6 +42,9 @@ std::optional<int> ParseRunOptions(int argc, char** argv, RunOptions& o, bool al
     CLI::App app{alwaysHeadless ? "Harnok without a window: headless runs and tools"
                                 : "Harnok, a portrait idle training game"};
     app.set_help_flag("-h,--help", "Show the flags and exit");
+    app.set_version_flag("--version",
+                         std::string(alwaysHeadless ? "harnok-sim " : "harnok ") + HARNOK_VERSION,
+                         "Show the version and exit");
     auto* headless = app.add_flag("--headless", o.headless, "Run the game loop without window or sound");
     if (alwaysHeadless) headless->description("Accepted for symmetry with harnok; always on here");
     app.add_option("--data-dir", o.dataDir, "Data directory (save store, preferences, log, pictures)");
@@ -47,7 +63,8 @@ std::optional<int> ParseRunOptions(int argc, char** argv, RunOptions& o, bool al
             }
         });
     app.add_option("--screenshot", o.screenshot, "Write the last frame of the canvas to this PNG on exit");
-    app.add_option("--scene", o.scene, std::string("Scene to open first (default: ") + kStartScene + ")")
+    app.add_option("--scene", o.scene, std::string("Scene to open first (default: ") + kStartScene +
+                       "; also IntroScene, GameScene and the engine's TestScene)")
         ->check([](const std::string& name) {
             return IsSceneName(name) ? std::string() : "expected a scene name";
         });
@@ -56,6 +73,7 @@ std::optional<int> ParseRunOptions(int argc, char** argv, RunOptions& o, bool al
                        "Start from a prepared game: late-game (every stat at 200, everything owned); needs a "
                        "--data-dir without a save")
             ->check(CLI::IsMember({"late-game"}));
+    app.footer(alwaysHeadless ? kSimFooter : kGameFooter);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,7 +1,8 @@
 #include "engine/files/Assets.h"
 
-#include <cstdlib>
 #include <system_error>
+
+#include "engine/files/AssetSearch.h"
 
 namespace engine {
 
@@ -18,22 +19,21 @@ uint64_t& Version() {
     static uint64_t v = 0;
     return v;
 }
-std::filesystem::path InstalledRoot() {
-    const char* v = std::getenv("HARNOK_ASSETS");
-    return v && *v ? std::filesystem::path(v) : std::filesystem::path();
+// Searched once: the program does not move while it runs.
+const AssetSearch::Roots& Found() {
+    static const AssetSearch::Roots roots = AssetSearch::Search(AssetSearch::FromProcess());
+    return roots;
 }
 }  // namespace
 
 std::filesystem::path Assets::Root() {
     if (!RootOverride().empty()) return RootOverride();
-    if (auto installed = InstalledRoot(); !installed.empty()) return installed;
-    return HARNOK_ASSET_DIR;
+    return Found().root;
 }
 
 std::filesystem::path Assets::GeneratedRoot() {
     if (!GeneratedOverride().empty()) return GeneratedOverride();
-    if (auto installed = InstalledRoot(); !installed.empty()) return installed;
-    return std::filesystem::path(HARNOK_BUILD_DIR) / "assets";
+    return Found().generated;
 }
 
 std::filesystem::path Assets::Find(std::string_view relative) {
@@ -43,6 +43,13 @@ std::filesystem::path Assets::Find(std::string_view relative) {
     std::filesystem::path generated = GeneratedRoot() / relative;
     if (std::filesystem::exists(generated, ec)) return generated;
     return source;
+}
+
+std::string Assets::Describe() {
+    if (!RootOverride().empty()) return Root().string();
+    const auto& f = Found();
+    return f.root == f.generated ? f.root.string() + " (" + f.how + ")"
+                                 : f.root.string() + " and " + f.generated.string() + " (" + f.how + ")";
 }
 
 void Assets::SetRoots(std::filesystem::path root, std::filesystem::path generated) {
