@@ -7,6 +7,7 @@
 //   4. Mini-game timers
 //   5. Offline reward
 
+#include <algorithm>
 #include <cassert>
 #include <filesystem>
 
@@ -197,7 +198,8 @@ void DataMgr::SaveTime() {
 }
 
 void DataMgr::SaveDaily() {
-    const std::string today = core::WallClock::CurrentNow().ToDateString();
+    // While the clock is behind the last save, the calendars stay dated on the later day.
+    const std::string today = NotBeforeLastSave().ToDateString();
     Write([&] {
         GLOBAL::sNowdate = today;
         store_.SaveString(K::sNowdate, GLOBAL::sNowdate);
@@ -273,8 +275,15 @@ void DataMgr::SaveAchiveAll() {
     });
 }
 
+core::DateTime DataMgr::NotBeforeLastSave() const {
+    return std::max(core::WallClock::CurrentNow(), clockFloor_);
+}
+
 void DataMgr::SaveRewardTime() {
-    Write([&] { store_.SaveDateTime(K::tRewardTime, core::WallClock::CurrentNow()); });
+    // Never backwards: a clock set back and forth between starts cannot pay the same hours twice.
+    const core::DateTime t = NotBeforeLastSave();
+    Write([&] { store_.SaveDateTime(K::tRewardTime, t); });
+    clockFloor_ = t;
 }
 
 void DataMgr::SaveMiniTime() {
@@ -413,7 +422,13 @@ void DataMgr::LoadRewardTime() {
     }
     if (IsZero(GLOBAL::WaitEnergy)) return;
 
+    clockFloor_ = std::max(clockFloor_, GLOBAL::tRewardTime);
     int64_t minutes = now.MillisecondsSince(GLOBAL::tRewardTime) / core::DateTime::kMsPerMinute;
+    if (minutes < 0) {
+        // A clock set back pays nothing (and takes nothing) until it has passed the stored time.
+        core::Log::Info("clock is behind the last save; no offline reward until it passes it");
+        minutes = 0;
+    }
     if (minutes > 360) minutes = 360;
     core::Log::Debug("lTime:" + std::to_string(minutes));
 

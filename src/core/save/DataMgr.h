@@ -126,6 +126,8 @@ private:
     void SaveRecovered(std::optional<core::DateTime> rewardTime);
     void SetAsideDamagedFile();
     void NoteFailedSave(const std::string& why);
+    // Now, or the last saved moment if the clock is behind it.
+    core::DateTime NotBeforeLastSave() const;
     // The full save first checks that its file is still on disk (a removed folder goes unnoticed by
     // an open connection) and makes it again.
     void CheckFileStillThere();
@@ -136,6 +138,8 @@ private:
     int failedSaves_ = 0;
     int failingSince_ = 0;  // the count at the first of the current run of failures; 0: saving works
     bool noticeTaken_ = false;
+    // The latest moment saved (the stored reward time): a start before it has its clock set back.
+    core::DateTime clockFloor_;
     // The load: reads in one snapshot, and the writes it calls for wait until the snapshot is over.
     bool loading_ = false;
     bool pendingOption_ = false;

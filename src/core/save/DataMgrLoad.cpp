@@ -199,12 +199,15 @@ void DataMgr::ResetState() {
     GLOBAL::bVehicleUnlock.fill(false);
     GLOBAL::bTutoProcess.fill(false);
     skillRead_.fill(false);
+    clockFloor_ = core::DateTime{};
 }
 
 // --- 3. Reading an existing save
 // ----------------------------------------------------------------------------
 
 void DataMgr::ReadSave(core::DateTime now, core::KeyReader& read) {
+    // Every full save stores the reward time, and it never moves backwards: the latest moment saved.
+    clockFloor_ = read.Time(K::tRewardTime, core::DateTime{});
     GLOBAL::bFirst = read.Bool(K::bFirst, true);
     GLOBAL::bTutoCompleted = read.Bool(K::bTutoCompleted, false);
     GLOBAL::tutoIdx = read.Int(K::tutoIdx, 0);
@@ -334,6 +337,13 @@ void DataMgr::ReadCalendars(core::DateTime now, core::KeyReader& read) {
     core::Log::Debug("GLOBAL.sEvtNowdate2:" + GLOBAL::sEvtNowdate2);
     GLOBAL::bEvtDailyRewardShow2 =
         BonusCalendar::ShowEvent2(GLOBAL::sEvtNowdate2, GLOBAL::iEvtRewardDay2, now);
+
+    if (now < clockFloor_) {
+        // The clock is behind the last save: a day "before" it is no new day.
+        core::Log::Info("clock is behind the last save (" + clockFloor_.ToDateString() +
+                        "); no calendar until it passes it");
+        GLOBAL::bDailyRewardShow = GLOBAL::bEvtDailyRewardShow = GLOBAL::bEvtDailyRewardShow2 = false;
+    }
 }
 
 }  // namespace Quellin::Manager

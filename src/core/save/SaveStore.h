@@ -17,10 +17,10 @@
 #include <string_view>
 
 #include "core/bignum/T_BigInteger.h"
+#include "core/image/Image.h"
 #include "core/save/SaveError.h"
 #include "core/state/BaseSkillStat.h"
 #include "core/state/BaseStat.h"
-#include "core/image/Image.h"
 #include "core/time/DateTime.h"
 
 struct sqlite3;

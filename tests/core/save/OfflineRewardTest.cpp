@@ -32,7 +32,7 @@ TEST_F(OfflineRewardTest, PaysTheIncomesOfTheWholeMinutesAwayUpToSixHours) {
         {"six hours and a minute", 361 * 60 * 1000LL, 1, 1, "360", "21600", true},
         {"59 seconds are no minute", 59 * 1000LL, 100, 3, "0", "0", false},
         {"one minute, no job", 60 * 1000LL + 999, 7, 0, "7", "0", true},
-        {"clock set back", -2 * 3600 * 1000LL, 100, 3, "-12000", "-21600", false},
+        {"clock set back pays nothing", -2 * 3600 * 1000LL, 100, 3, "0", "0", false},
         {"clock set back 30 s truncates to zero", -30 * 1000LL, 100, 3, "0", "0", false},
     };
     for (const Case& c : cases) {
