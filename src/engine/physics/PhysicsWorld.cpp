@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "engine/physics/Contact2D.h"
 #include "engine/scene/Behaviour.h"
@@ -145,14 +146,18 @@ void PhysicsWorld::DestroyBody(Node& node) {
     --count_;
 }
 
-PhysicsWorld::Slot* PhysicsWorld::SlotOf(BodyHandle handle) {
+const PhysicsWorld::Slot* PhysicsWorld::SlotOf(BodyHandle handle) const {
     if (!handle.IsValid() || handle.index >= slots_.size()) return nullptr;
-    Slot& slot = slots_[handle.index];
+    const Slot& slot = slots_[handle.index];
     return slot.body && slot.generation == handle.generation ? &slot : nullptr;
 }
 
+PhysicsWorld::Slot* PhysicsWorld::SlotOf(BodyHandle handle) {
+    return const_cast<Slot*>(std::as_const(*this).SlotOf(handle));
+}
+
 b2Body* PhysicsWorld::Find(BodyHandle handle) const {
-    Slot* slot = const_cast<PhysicsWorld*>(this)->SlotOf(handle);
+    const Slot* slot = SlotOf(handle);
     return slot ? slot->body : nullptr;
 }
 

@@ -71,6 +71,7 @@ private:
     class Listener;
     b2Body* Find(BodyHandle handle) const;
     BodyHandle HandleFor(b2Body* body) const;
+    const Slot* SlotOf(BodyHandle handle) const;
     Slot* SlotOf(BodyHandle handle);
     void FollowNodes();
     void PlaceNodes();
