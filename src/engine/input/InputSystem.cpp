@@ -209,16 +209,23 @@ bool InputSystem::Click(Node* buttonNode) {
     return FindAndRun(buttonNode);
 }
 
-bool InputSystem::FindAndRun(Node* buttonNode) {
-    const Button& b = *buttonNode->button;
-    if (b.onClick.empty()) return false;
+const Behaviour::Handler* InputSystem::FindHandler(const Node& buttonNode) const {
+    if (!buttonNode.button || buttonNode.button->onClick.empty()) return nullptr;
+    const Button& b = *buttonNode.button;
     const Behaviour::Handler* handler = nullptr;
     if (!b.target.empty()) {
         if (Node* t = engine_.Find(b.target)) handler = HandlerOn(*t, b.onClick);
     } else {
-        for (Node* n = buttonNode; n && !handler; n = n->parent()) handler = HandlerOn(*n, b.onClick);
+        for (const Node* n = &buttonNode; n && !handler; n = n->parent()) handler = HandlerOn(*n, b.onClick);
         if (!handler) handler = HandlerBelow(engine_.Root(), b.onClick);
     }
+    return handler;
+}
+
+bool InputSystem::FindAndRun(Node* buttonNode) {
+    const Button& b = *buttonNode->button;
+    if (b.onClick.empty()) return false;
+    const Behaviour::Handler* handler = FindHandler(*buttonNode);
     if (!handler) {
         core::Log::Warn("button " + buttonNode->Path() + ": no handler '" + b.onClick + "'" +
                         (b.target.empty() ? std::string() : " on " + b.target));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/input/InputEvents.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -44,6 +45,8 @@ public:
     bool Click(Node* buttonNode);
     // The handler for `button`'s name: its `target` node's behaviours when it names one, else the
     // behaviours of the node and its ancestors (nearest first), else any behaviour of the scene.
+    // Null when there is none (or the node names no handler).
+    const Behaviour::Handler* FindHandler(const Node& buttonNode) const;
     bool FindAndRun(Node* buttonNode);
 
     float dragThreshold = 10;  // canvas units the pointer moves before a press becomes a drag
