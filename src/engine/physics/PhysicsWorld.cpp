@@ -80,7 +80,7 @@ void PhysicsWorld::CreateBody(Node& node) {
     if (Find(part.handle)) return;
     if (!world_) {
         world_ = std::make_unique<b2World>(b2Vec2(gravity_.x, gravity_.y));
-        listener_ = std::make_unique<Listener>(*this);
+        if (!listener_) listener_ = std::make_unique<Listener>(*this);
         world_->SetContactListener(listener_.get());
     }
     uint32_t index;
@@ -143,7 +143,9 @@ void PhysicsWorld::DestroyBody(Node& node) {
     const uint32_t index = static_cast<uint32_t>(slot - slots_.data());
     *slot = Slot{nullptr, nullptr, slot->generation};
     free_.push_back(index);
-    --count_;
+    // With its last body gone (its scene ended), the world goes too: the next scene with bodies starts
+    // a fresh one. The slots stay, so handles from before remain stale.
+    if (--count_ == 0) world_.reset();
 }
 
 const PhysicsWorld::Slot* PhysicsWorld::SlotOf(BodyHandle handle) const {

@@ -1,6 +1,7 @@
 #pragma once
-// The engine's 2D physics: one Box2D world, made when the first body is, stepped by the engine in its
-// fixed steps (Clock::kFixedStep) right after FixedUpdate. Nodes with a body part (NodeParts.h, Body2D)
+// The engine's 2D physics: one Box2D world, made when the first body is and ended with the last (so each
+// scene that has bodies gets a fresh one), stepped by the engine in its fixed steps (Clock::kFixedStep)
+// right after FixedUpdate. Nodes with a body part (NodeParts.h, Body2D)
 // get a body when they join the engine and lose it when they are destroyed; an inactive node's body
 // leaves the simulation until the node is active again.
 //
@@ -42,6 +43,7 @@ public:
 
     bool HasBody(BodyHandle handle) const { return Find(handle) != nullptr; }
     size_t BodyCount() const { return count_; }
+    bool HasWorld() const { return world_ != nullptr; }
     // Velocities in world units per second and degrees per second; nothing (zero) for a stale handle.
     Vec2 Velocity(BodyHandle handle) const;
     void SetVelocity(BodyHandle handle, Vec2 velocity);

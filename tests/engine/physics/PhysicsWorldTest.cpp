@@ -197,6 +197,34 @@ TEST(Physics, BodyPartComesFromTheTemplateAndEveryCloneGetsItsOwnBody) {
     EXPECT_TRUE(e.physics().HasBody(copy->body->handle));
 }
 
+TEST(Physics, EachSceneWithBodiesHasAWorldOfItsOwnAndAKeptBodyStaysInIt) {
+    Engine e;
+    e.templates().AddTemplate("Scenes/GameScene_PVP", R"({"children": [
+        {"name": "P0", "layer": "world", "position": [-1, 0], "body": {}},
+        {"name": "P1", "layer": "world", "position": [1, 0], "body": {}}]})");
+    e.templates().AddTemplate("Scenes/GameScene", R"({"children": [{"name": "Hud"}]})");
+    e.scenes().LoadSceneAsync("GameScene_PVP");
+    e.Step(0.02f);
+    ASSERT_NE(e.Find("P0"), nullptr);
+    const BodyHandle p0 = e.Find("P0")->body->handle;
+    EXPECT_EQ(e.physics().BodyCount(), 2u);
+    e.scenes().LoadSceneAsync("GameScene");
+    e.Step(0.02f);
+    EXPECT_EQ(e.physics().BodyCount(), 0u);
+    EXPECT_FALSE(e.physics().HasWorld());  // the next scene with bodies starts afresh
+    EXPECT_FALSE(e.physics().HasBody(p0));
+
+    e.scenes().LoadSceneAsync("GameScene_PVP");
+    e.Step(0.02f);
+    Node* kept = e.Find("P1");
+    e.DontDestroyOnLoad(kept);
+    e.scenes().LoadSceneAsync("GameScene");
+    e.Step(0.02f);
+    EXPECT_EQ(e.physics().BodyCount(), 1u);
+    EXPECT_TRUE(e.physics().HasBody(kept->body->handle));
+    EXPECT_FALSE(e.physics().HasBody(p0));  // a stale handle stays stale in the new world
+}
+
 TEST(Physics, BadBodyValuesAreWarnedAndKeepTheirDefaults) {
     Engine e;
     core::LogCapture log;

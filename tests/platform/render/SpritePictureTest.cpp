@@ -1,8 +1,10 @@
 // Sprites that show pictures made at run time (a capture, a photo), drawn off-screen and read back by
 // pixel: the picture covers the node's rectangle, the round cut removes the corners, and a capture of
-// the canvas shows again as it was captured.
+// the canvas shows again as it was captured. The round cut is written to
+// render-test-output/sprite_picture_circle.png in the test's working directory.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -64,6 +66,8 @@ TEST_F(SpritePicture, CoversTheNodeRectangleStretched) {
 TEST_F(SpritePicture, CircleMaskShowsOnlyTheRoundCut) {
     Node* n = PictureNode(TwoHalves(64, 64, kRed, kRed), {200, 200}, SpriteMask::Circle);
     engine_.Step(0.02f);
+    std::filesystem::create_directories("render-test-output");  // for people to look at
+    canvas_.SavePng("render-test-output/sprite_picture_circle.png", Rect{-150, -150, 300, 300});
     EXPECT_EQ(At(0, 0), kRed);
     EXPECT_EQ(At(0, 95), kRed);  // inside the rim, on an axis
     EXPECT_EQ(At(-95, 0), kRed);

@@ -1,5 +1,5 @@
 // The window back end under the offscreen video driver: the canvas is letterboxed into the window and
-// the last frame reads back from its canvas texture, at the window's resolution.
+// the last frame reads back from its canvas texture, at the window's resolution, as a file or a picture.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 #include "engine/harness/SceneHarness.h"
 #include "engine/render/TestScene.h"
+#include "platform/render/OffscreenRenderer.h"
 #include "platform/render/WindowRenderer.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ TEST(WindowRenderer, LastFrameReadsBackAtTheLetterboxedSize) {
     core::LogCapture log;
     EXPECT_FALSE(window.SavePng("render-test-output/none.png"));  // nothing drawn yet
     EXPECT_TRUE(log.Contains("no frame drawn yet"));
+    EXPECT_TRUE(window.CaptureImage().IsEmpty());
 
     HarnessOptions o;
     o.scene = "TestScene";
@@ -45,6 +47,8 @@ TEST(WindowRenderer, LastFrameReadsBackAtTheLetterboxedSize) {
     EXPECT_NEAR(button->h, 96 * v.h / 1136.0, 1.0);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(button, SDL_PIXELFORMAT_RGBA32, 0);
     ASSERT_NE(rgba, nullptr);
+    // A capture for a sprite to show is the same picture as the file.
+    EXPECT_EQ(window.CaptureImage(Rect{-335, -38, 300, 96}), ImageFromSurface(*rgba));
     const auto* px =
         static_cast<const uint8_t*>(rgba->pixels) + (rgba->h / 4) * rgba->pitch + (rgba->w / 8) * 4;
     EXPECT_GT(px[0], 220);  // orange
