@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "core/bignum/Saturating.h"
 #include "core/log/Log.h"
@@ -75,6 +78,39 @@ void DataMgr::NoteFailedSave(const std::string& why) {
     if (inARow == power) core::Log::Error("save err : " + std::to_string(inARow) + " saves failed in a row");
 }
 
+void DataMgr::BackUpIfDue() {
+    namespace fs = std::filesystem;
+    if (writeDepth_ > 0 || store_.IsInMemory() || store_.IsReadOnly() || !store_.IsOpen()) return;
+    const core::DateTime day = NotBeforeLastSave();
+    char name[32];
+    std::snprintf(name, sizeof name, "save-%04d%02d%02d.db", day.Year(), day.Month(), day.Day());
+    if (name == lastBackup_) return;
+    const fs::path dir = fs::path(store_.Path()).parent_path() / kBackupDir;
+    std::error_code ec;
+    if (!fs::exists(dir / name, ec)) {
+        try {
+            fs::create_directories(dir, ec);
+            store_.BackUpTo((dir / name).string());
+            core::Log::Info("save: backup " + (dir / name).string());
+        } catch (const core::SaveError& e) {
+            // Tried again at the next full save.
+            core::Log::Warn(std::string("save: ") + e.what());
+            return;
+        }
+    }
+    lastBackup_ = name;
+    // The newest kBackupsKept by name (the date sorts as text); older ones go.
+    std::vector<fs::path> backups;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string file = entry.path().filename().string();
+        if (file.size() == std::strlen("save-yyyymmdd.db") && file.rfind("save-", 0) == 0 &&
+            entry.path().extension() == ".db")
+            backups.push_back(entry.path());
+    }
+    std::sort(backups.begin(), backups.end());
+    for (size_t i = 0; i + kBackupsKept < backups.size(); ++i) fs::remove(backups[i], ec);
+}
+
 bool DataMgr::TakeSaveTroubleNotice() {
     if (failedSaves_ == 0 || noticeTaken_) return false;
     noticeTaken_ = true;
@@ -112,6 +148,10 @@ void DataMgr::CheckpointNow(core::SaveStore::CheckpointMode mode) {
 
 void DataMgr::SaveData() {
     CheckFileStillThere();
+    struct BackUpAfter {
+        DataMgr& self;
+        ~BackUpAfter() { self.BackUpIfDue(); }
+    } backUp{*this};
     Write([&] {
         store_.SaveBool(K::GAMESAVEDATA, true);
         store_.SaveBool(K::bFirst, false);

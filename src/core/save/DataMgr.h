@@ -68,7 +68,11 @@ public:
     void SetSkill();
 
     // --- 3. Saves ---------------------------------------------------------------------------------------
-    void SaveData();  // the full save, every minute
+    // The full save, every minute; the first one of each day also copies the file to
+    // backups/save-yyyyMMdd.db beside it (the last kBackupsKept days are kept).
+    void SaveData();
+    static constexpr const char* kBackupDir = "backups";
+    static constexpr size_t kBackupsKept = 7;
     void SaveOption();
     void SavePicture();
     void SaveMuscles();
@@ -131,6 +135,7 @@ private:
     // The full save first checks that its file is still on disk (a removed folder goes unnoticed by
     // an open connection) and makes it again.
     void CheckFileStillThere();
+    void BackUpIfDue();
 
     core::SaveStore store_;
     std::string damagedCopy_;
@@ -140,6 +145,7 @@ private:
     bool noticeTaken_ = false;
     // The latest moment saved (the stored reward time): a start before it has its clock set back.
     core::DateTime clockFloor_;
+    std::string lastBackup_;  // the name of today's backup once it is there
     // The load: reads in one snapshot, and the writes it calls for wait until the snapshot is over.
     bool loading_ = false;
     bool pendingOption_ = false;

@@ -295,6 +295,34 @@ std::string SaveStore::SetAside(DateTime now) {
     return target;
 }
 
+void SaveStore::BackUpTo(const std::string& target) {
+    RequireOpen();
+    sqlite3* copy = nullptr;
+    const std::string partial = target + ".partial";
+    if (sqlite3_open_v2(partial.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        const std::string why = sqlite3_errmsg(copy);
+        sqlite3_close(copy);
+        throw SaveError("cannot write the backup " + partial + ": " + why, SaveError::Kind::ReadOnly);
+    }
+    // One step copies every page in one read snapshot of the live file; the game's connection only
+    // waits if it writes meanwhile (it runs on the same thread, so it does not).
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+    int rc = backup != nullptr ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
+    if (backup != nullptr) sqlite3_backup_finish(backup);
+    const std::string why = sqlite3_errmsg(copy);
+    sqlite3_close(copy);
+    std::error_code ec;
+    if (rc != SQLITE_DONE) {
+        std::filesystem::remove(partial, ec);
+        throw SaveError("cannot write the backup " + target + ": " + why, KindOf(rc));
+    }
+    // Whole or not at all under its own name.
+    std::filesystem::rename(partial, target, ec);
+    if (ec)
+        throw SaveError("cannot name the backup " + target + ": " + ec.message(), SaveError::Kind::ReadOnly);
+}
+
 // --- 2. Saving typed values -------------------------------------------------------------------------
 
 sqlite3_stmt* SaveStore::BeginUpsert(std::string_view key, ValueType type) {

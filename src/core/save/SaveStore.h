@@ -78,6 +78,10 @@ public:
     // of the old file; empty when there was no file to keep. When the file cannot be moved, the store
     // goes on in memory for this run (the file stays untouched) and SaveError says why.
     std::string SetAside(DateTime now);
+    // A copy of the whole store as one self-contained file (no journal), made with SQLite's online
+    // backup while the store stays open; written under a temporary name and renamed, so `target` is
+    // always a whole copy. SaveError on failure.
+    void BackUpTo(const std::string& target);
 
     // --- 2. Typed values ------------------------------------------------------------------------------
     bool Exists(std::string_view key);

@@ -80,7 +80,7 @@ TEST_F(LockedSaveTest, AFileStillLockedAfterEveryTryIsLeftAsItIsAndTheRunSavesNo
         other.Release();
         mgr.SaveData();
     }
-    EXPECT_EQ(savetest::FilesIn(dir_), std::vector<std::string>{"save.db"});
+    EXPECT_EQ(savetest::FilesIn(dir_), (std::vector<std::string>{"backups", "save.db"}));
     EXPECT_EQ(savetest::ReadBytes(path_), before);
     GLOBAL::ResetForTests();
     DataMgr again(path_);
@@ -119,6 +119,6 @@ TEST_F(LockedSaveTest, AReadOnlyFolderLoadsTheGameAndOnlyTheSavesFail) {
     chmod(dir_.c_str(), 0700);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: game not loaded, 2: set aside, 4: not read-only, 8: save passed";
-    EXPECT_EQ(savetest::FilesIn(dir_), std::vector<std::string>{"save.db"});
+    EXPECT_EQ(savetest::FilesIn(dir_), (std::vector<std::string>{"backups", "save.db"}));
     EXPECT_EQ(savetest::ReadBytes(path_), before);
 }
