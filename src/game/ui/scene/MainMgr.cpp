@@ -1,7 +1,12 @@
 #include "game/ui/scene/MainMgr.h"
 
+#include <memory>
+
 #include "engine/Engine.h"
+#include "engine/files/DeviceId.h"
 #include "game/ui/scene/SceneMgr.h"
+#include "sdk/appevent/AppEventLogHandler.h"
+#include "sdk/appevent/AppEventMgr.h"
 
 namespace Prj::Manager {
 
@@ -10,8 +15,8 @@ void MainMgr::Start() {
     engine().clock().SetTargetFrameRate(60);
     SceneMgr::LoadSave();
     StartCoroutine("GoOn", SceneMgr::GoOn());
-    // Not in the build yet: the app event reporter (AppEventMgr.Initialize with the device's identifier
-    // and the game's log handler, which sends "session_start"). Start it here once it exists.
+    Tarvik::AppEvent::AppEventMgr::Initialize(engine::DeviceId::Get(),
+                                              std::make_shared<Prj::Util::AppEventLogHandler>());
 }
 
 }  // namespace Prj::Manager
