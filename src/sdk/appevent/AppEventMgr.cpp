@@ -123,7 +123,11 @@ void AppEventMgr::StartSending() {
         toldNoServer_ = true;
         return;
     }
-    if (!transport_) transport_ = transportOverride_ ? transportOverride_ : MakeCurlHttpPut();
+    if (!transport_) transport_ = transportOverride_;
+    if (!transport_) {
+        LogErr("no transport: events are kept and sent once the game gives one");
+        return;
+    }
     StartCoroutine("Send", SendRoutine(_sendDataList.front()));
 }
 

@@ -45,8 +45,8 @@ public:
     static AppEventMgr* Instance();
     static AppEventMgr* InstanceOrNull() { return inst_; }
 
-    // Where the next initialisation reads its settings and sends (tests, tools). Nothing: the settings
-    // file and libcurl.
+    // Where the next initialisation reads its settings (nothing: the settings file) and what sends
+    // (the game gives the desktop's HTTP client at start-up; tests give a scripted one).
     static void UseSettings(std::optional<AppEventSettings> settings) {
         settingsOverride_ = std::move(settings);
     }

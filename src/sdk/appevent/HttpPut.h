@@ -30,8 +30,4 @@ public:
                                            long timeoutSeconds) = 0;
 };
 
-// libcurl on one worker thread; TLS peers and host names are verified. Requests still running when
-// it goes are abandoned after their timeout.
-std::shared_ptr<IHttpPut> MakeCurlHttpPut();
-
 }  // namespace Tarvik::AppEvent

@@ -7,6 +7,7 @@
 #include "game/ui/scene/SceneMgr.h"
 #include "sdk/appevent/AppEventLogHandler.h"
 #include "sdk/appevent/AppEventMgr.h"
+#include "services/http/CurlHttpPut.h"
 
 namespace Prj::Manager {
 
@@ -15,6 +16,7 @@ void MainMgr::Start() {
     engine().clock().SetTargetFrameRate(60);
     SceneMgr::LoadSave();
     StartCoroutine("GoOn", SceneMgr::GoOn());
+    Tarvik::AppEvent::AppEventMgr::UseTransport(Quellin::Platform::MakeCurlHttpPut());
     Tarvik::AppEvent::AppEventMgr::Initialize(engine::DeviceId::Get(),
                                               std::make_shared<Prj::Util::AppEventLogHandler>());
 }

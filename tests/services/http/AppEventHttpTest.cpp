@@ -12,11 +12,13 @@
 #include "engine/harness/SceneHarness.h"
 #include "sdk/appevent/AppEventLogHandler.h"
 #include "sdk/appevent/AppEventMgr.h"
+#include "services/http/CurlHttpPut.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using namespace Tarvik::AppEvent;
+using Quellin::Platform::MakeCurlHttpPut;
 using namespace std::chrono_literals;
 
 struct Received {
@@ -126,7 +128,7 @@ TEST(AppEventReporterOverHttp, AServerThatFailsAndRecoversGetsTheEventOnceStored
     s.apiKeyAos = "Qm7tRw2LpZx9HcV4nKd8YsJf3GbT6aUe";
     s.timeoutSeconds = 2;
     AppEventMgr::UseSettings(s);
-    AppEventMgr::UseTransport(nullptr);
+    AppEventMgr::UseTransport(MakeCurlHttpPut());
     AppEventMgr::Initialize("device-7", std::make_shared<Prj::Util::AppEventLogHandler>());
     AppEventMgr::PurchaseEvent(std::vector<EvParam>{{"price", 100}});
 
@@ -153,6 +155,7 @@ TEST(AppEventReporterOverHttp, AServerThatFailsAndRecoversGetsTheEventOnceStored
     EXPECT_EQ(purchase["params"][0]["numeric_value"], 100.0);
     for (const auto& r : got) EXPECT_EQ(r.apiKey, "Qm7tRw2LpZx9HcV4nKd8YsJf3GbT6aUe");
     AppEventMgr::UseSettings(std::nullopt);
+    AppEventMgr::UseTransport(nullptr);
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 #include <mutex>
 #include <thread>
 
-#include "sdk/appevent/HttpPut.h"
+#include "services/http/CurlHttpPut.h"
 
-namespace Tarvik::AppEvent {
+namespace Quellin::Platform {
 namespace {
+
+using Tarvik::AppEvent::HttpHeaders;
+using Tarvik::AppEvent::HttpReply;
+using Tarvik::AppEvent::IHttpPut;
 
 size_t Collect(char* data, size_t size, size_t count, void* user) {
     static_cast<std::string*>(user)->append(data, size * count);
@@ -108,10 +112,10 @@ private:
 
 }  // namespace
 
-std::shared_ptr<IHttpPut> MakeCurlHttpPut() {
+std::shared_ptr<Tarvik::AppEvent::IHttpPut> MakeCurlHttpPut() {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     (void)initialised;
     return std::make_shared<CurlHttpPut>();
 }
 
-}  // namespace Tarvik::AppEvent
+}  // namespace Quellin::Platform
