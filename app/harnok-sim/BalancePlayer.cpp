@@ -79,6 +79,8 @@ void BalancePlayer::Bought(const std::string& what) {
 }
 
 void BalancePlayer::BuyWhatIsAffordable() {
+    // A popup that came up since (a new skill at an unlock level) is answered at once, as the new-job one.
+    if (GLOBAL::bPopupShow && Prj::Popup::PopupMgr::Inst) Prj::Popup::PopupMgr::Inst->HidePopupNow();
     for (bool bought = true; bought;) {
         bought = false;
         auto& mental = GLOBAL::MentalStat;

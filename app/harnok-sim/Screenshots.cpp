@@ -175,6 +175,43 @@ void NextMorning(Shots& shots, const fs::path& keep) {
     shots.Take(p, "main_returning.png");
 }
 
+// The skill buttons at the mental levels that unlock them, then with every skill running or cooling.
+void SkillButtons(Shots& shots) {
+    ScriptedPlayer p({.start = kFirstEvening});
+    if (!p.StepUntilScene("GameScene", 15)) return shots.Fail("the game scene did not open for the skills");
+    GLOBAL::bTutoCompleted = true;  // the tutorial has pictures of its own
+    p.CloseAllPopups();
+    p.onPopup = [&shots, &p](POPUP id) {
+        if (id == POPUP::POPUP_SKILLUNLOCK && GLOBAL::MentalStat.iLevel == 15)
+            shots.Take(p, "popup_skill_unlock.png");
+    };
+    for (int level : {1, 2, 15, 30}) {
+        GLOBAL::MentalStat.iLevel = level;
+        p.Train(1, 0.2);
+        p.CloseAllPopups();
+        p.Wait(0.5);
+        shots.Take(p, "skills_mental_" + std::to_string(level) + ".png");
+    }
+    p.onPopup = nullptr;
+    // Recharge first (nothing to end yet), then the three others.
+    for (const char* name : {"Recharge", "Meditation", "Protein", "Steroid"}) {
+        if (!p.TapButton(p.FindButton(name)))
+            shots.Fail(std::string("the skill button ") + name + " was not pressed");
+        p.Wait(0.3);
+        p.CloseAllPopups();
+    }
+    p.Wait(0.2);
+    shots.Take(p, "skills_running.png");
+    if (p.OpenPanel(ScriptedPlayer::SLIDE::SLIDE_MENTAL)) {
+        shots.Take(p, "skills_panel_open.png");
+        p.ClosePanel();
+    } else {
+        shots.Fail("the mental panel did not open over the skills");
+    }
+    p.Wait(301);
+    shots.Take(p, "skills_cooling.png");
+}
+
 }  // namespace
 
 int RunScreenshots(int argc, char** argv) {
@@ -208,6 +245,7 @@ int RunScreenshots(int argc, char** argv) {
             core::Log::Info("screenshots: the first evening's save is in " + saveTo);
     }
     NextMorning(shots, keep);
+    SkillButtons(shots);
     fs::remove_all(keep.parent_path(), ec);
     for (const std::string& f : shots.written()) core::Log::Info("screenshot written: " + f);
     core::Log::Info("screenshots: " + std::to_string(shots.written().size()) + " pictures in " + out);

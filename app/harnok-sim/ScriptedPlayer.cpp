@@ -15,6 +15,8 @@
 #include "engine/scene/Node.h"
 #include "game/popup/BasePopup.h"
 #include "game/popup/PopupMgr.h"
+#include "game/skill/BaseSkill.h"
+#include "game/skill/SkillMgr.h"
 #include "game/ui/slide/BaseSlide.h"
 #include "game/ui/slide/SldObjectJob.h"
 #include "game/ui/slide/SlideMgr.h"
@@ -219,6 +221,9 @@ int ScriptedPlayer::BuyAffordable() {
             const std::vector<engine::Node*> lit = LitButtons(names);
             if (lit.empty() || !PressRowButton(dearest ? lit.back() : lit.front())) break;
             ++bought;
+            // A level may greet with a popup (a new skill): answer it before the next press.
+            auto* popups = Prj::Popup::PopupMgr::Inst;
+            if (GLOBAL::bPopupShow || (popups && popups->HasWaitPopup())) CloseAllPopups();
         }
     };
     switch (slide) {
@@ -281,7 +286,28 @@ void ScriptedPlayer::Play(double seconds) {
         if (ShownPopup() != POPUP::NONE) CloseAllPopups();
         Train(static_cast<int>(burst * kTapsPerSecond), burst);
         ShoppingRound();
+        UseSkills();
     }
+}
+
+int ScriptedPlayer::UseSkills() {
+    auto* mgr = Prj::Skill::SkillMgr::Inst;
+    if (!mgr) return 0;
+    int used = 0;
+    bool cooling = false;
+    for (Prj::Skill::BaseSkill* skill : mgr->skills) {
+        if (!skill || !skill->node()) continue;
+        const bool recharge = skill == mgr->skills.back();
+        if (!recharge) cooling = cooling || skill->IsCooling();
+        if (!skill->bUnlock || !skill->IsReady() || (recharge && !cooling)) continue;
+        if (ShownPopup() != POPUP::NONE) CloseAllPopups();
+        if (!TapButton(skill->node())) continue;
+        ++used;
+        Note("used skill " + skill->node()->name);
+        h_->StepFrames(2, kFrame);
+        if (ShownPopup() != POPUP::NONE) CloseAllPopups();
+    }
+    return used;
 }
 
 // --- Popups ------------------------------------------------------------------------------------------

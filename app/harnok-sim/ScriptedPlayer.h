@@ -73,8 +73,14 @@ public:
     int BuyAffordable();
     // One shopping round: every panel in turn, buying what is affordable. Returns the purchases.
     int ShoppingRound();
-    // `seconds` of play: training at about five taps a second with a shopping round every 20 s.
+    // `seconds` of play: training at about five taps a second with a shopping round and the ready
+    // skills used every 20 s.
     void Play(double seconds);
+
+    // --- Skills ----------------------------------------------------------------------------------------
+    // Presses every unlocked skill button that is ready (recharge only while another skill cools down,
+    // answering its advert). Returns the number of skills used.
+    int UseSkills();
 
     // --- Popups ----------------------------------------------------------------------------------------
     POPUP ShownPopup() const;  // the popup on screen, NONE when none

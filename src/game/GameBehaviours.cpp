@@ -4,6 +4,7 @@
 #include "game/economy/GameMgr.h"
 #include "game/popup/PopupBehaviours.h"
 #include "game/popup/PopupMgr.h"
+#include "game/skill/SkillMgr.h"
 #include "game/ui/UiMgr.h"
 #include "game/ui/character/CharacterBehaviours.h"
 #include "game/ui/scene/SceneBehaviours.h"
@@ -26,6 +27,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     Prj::UI::RegisterHudBehaviours(registry);
     Prj::UI::RegisterCharacterBehaviours(registry);
     Prj::Slide::RegisterSlideBehaviours(registry);
+    Prj::Skill::RegisterSkillBehaviours(registry);
 }
 
 }  // namespace Prj::Game

@@ -1,8 +1,21 @@
 #include "game/calls/SkillCalls.h"
 
+#include "game/skill/SkillMgr.h"
+
 namespace Prj::Calls::Skill {
 
-// A no-op until the skill manager exists (see the header).
-void SetDisplay() {}
+using Prj::Skill::SkillMgr;
+
+void SetDisplay() {
+    if (SkillMgr::Inst) SkillMgr::Inst->SetDisplay();
+}
+
+void MoveUp() {
+    if (SkillMgr::Inst) SkillMgr::Inst->MoveUp();
+}
+
+void MoveDown() {
+    if (SkillMgr::Inst) SkillMgr::Inst->MoveDown();
+}
 
 }  // namespace Prj::Calls::Skill

@@ -10,6 +10,7 @@
 #include "game/calls/BgCalls.h"
 #include "game/calls/CharacterCalls.h"
 #include "game/calls/HudCalls.h"
+#include "game/calls/SkillCalls.h"
 #include "game/calls/SoundCalls.h"
 #include "game/calls/TutoCalls.h"
 #include "services/sound/SOUND.h"
@@ -130,6 +131,7 @@ void SlideMgr::ShowSlide(int slideIdx, BaseSlide::OnDelegateShowCallBack /*callb
         Calls::Character::MoveUp();
         Calls::Bg::MoveUpBg();
         Calls::Hud::MoveUp();
+        Calls::Skill::MoveUp();
     }
     // An opening still under way ends here: its slide is replaced or snapped into place.
     moveTween_.Kill(false);
@@ -171,6 +173,7 @@ void SlideMgr::HideSlide(BaseSlide::OnDelegateShowCallBack /*callback*/) {
     Calls::Character::MoveDown();
     Calls::Bg::MoveDownBg();
     Calls::Hud::MoveDown();
+    Calls::Skill::MoveDown();
     if (moveTween_.IsActive()) {
         moveTween_.Kill(false);
         SlideList[static_cast<size_t>(curIdx)]->EndShowSlide();
