@@ -24,8 +24,8 @@
 #include "game/ui/bg/BgMgr.h"
 #include "game/ui/character/CharacterBehaviours.h"
 #include "game/ui/utils/Utils.h"
-#include "platform/render/OffscreenRenderer.h"
 #include "harnok-sim/PictureFolder.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace harnok {
 namespace {

@@ -63,7 +63,8 @@ std::optional<int> ParseRunOptions(int argc, char** argv, RunOptions& o, bool al
             }
         });
     app.add_option("--screenshot", o.screenshot, "Write the last frame of the canvas to this PNG on exit");
-    app.add_option("--scene", o.scene, std::string("Scene to open first (default: ") + kStartScene +
+    app.add_option("--scene", o.scene,
+                   std::string("Scene to open first (default: ") + kStartScene +
                        "; also IntroScene, GameScene and the engine's TestScene)")
         ->check([](const std::string& name) {
             return IsSceneName(name) ? std::string() : "expected a scene name";

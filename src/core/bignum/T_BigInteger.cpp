@@ -265,7 +265,8 @@ T_BigInteger operator%(const T_BigInteger& bi1, const T_BigInteger& bi2) {
         remainder = bi1;
         return remainder;
     }
-    bignum_words::DivMagnitudes(nullptr, remainder.data.data(), &remainder.dataLength, op.a, op.la, op.b, op.lb);
+    bignum_words::DivMagnitudes(nullptr, remainder.data.data(), &remainder.dataLength, op.a, op.la, op.b,
+                                op.lb);
     if (bi1.IsNegative()) bignum_words::NegateInPlace(remainder.data.data(), &remainder.dataLength);
     return remainder;
 }

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "core/bignum/T_BigInteger.h"
+#include "core/image/Image.h"
 #include "core/state/BaseSkillStat.h"
 #include "core/state/BaseStat.h"
 #include "core/state/DEFINE.h"
-#include "core/image/Image.h"
 #include "core/time/DateTime.h"
 
 namespace Quellin::Global {

@@ -35,11 +35,14 @@ Civil CivilFromDays(int64_t z) {
     return {static_cast<int>(y + (m <= 2)), m, d};
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 }  // namespace
 
-DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
+                             int millisecond) {
     const int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
     return DateTime(days * kMsPerDay + hour * kMsPerHour + minute * kMsPerMinute + second * kMsPerSecond +
                     millisecond);
@@ -59,22 +62,36 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     return std::nullopt;
 }
 
-int DateTime::Year() const { return CivilFromDays(FloorDiv(ms_, kMsPerDay)).year; }
-int DateTime::Month() const { return static_cast<int>(CivilFromDays(FloorDiv(ms_, kMsPerDay)).month); }
-int DateTime::Day() const { return static_cast<int>(CivilFromDays(FloorDiv(ms_, kMsPerDay)).day); }
-int DateTime::Hour() const { return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) / kMsPerHour); }
-int DateTime::Minute() const { return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerHour) * kMsPerHour) / kMsPerMinute); }
+int DateTime::Year() const {
+    return CivilFromDays(FloorDiv(ms_, kMsPerDay)).year;
+}
+int DateTime::Month() const {
+    return static_cast<int>(CivilFromDays(FloorDiv(ms_, kMsPerDay)).month);
+}
+int DateTime::Day() const {
+    return static_cast<int>(CivilFromDays(FloorDiv(ms_, kMsPerDay)).day);
+}
+int DateTime::Hour() const {
+    return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) / kMsPerHour);
+}
+int DateTime::Minute() const {
+    return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerHour) * kMsPerHour) / kMsPerMinute);
+}
 int DateTime::Second() const {
     return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerMinute) * kMsPerMinute) / kMsPerSecond);
 }
-int DateTime::Millisecond() const { return static_cast<int>(ms_ - FloorDiv(ms_, kMsPerSecond) * kMsPerSecond); }
-DateTime DateTime::Date() const { return DateTime(FloorDiv(ms_, kMsPerDay) * kMsPerDay); }
+int DateTime::Millisecond() const {
+    return static_cast<int>(ms_ - FloorDiv(ms_, kMsPerSecond) * kMsPerSecond);
+}
+DateTime DateTime::Date() const {
+    return DateTime(FloorDiv(ms_, kMsPerDay) * kMsPerDay);
+}
 
 std::string DateTime::ToString() const {
     const Civil c = CivilFromDays(FloorDiv(ms_, kMsPerDay));
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02d:%02d:%02d.%03d", c.year, c.month, c.day, Hour(), Minute(),
-                  Second(), Millisecond());
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02d:%02d:%02d.%03d", c.year, c.month, c.day, Hour(),
+                  Minute(), Second(), Millisecond());
     return buf;
 }
 

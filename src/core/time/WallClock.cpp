@@ -11,10 +11,13 @@ std::shared_ptr<const WallClock>& Installed() {
 
 }  // namespace
 
-const WallClock& WallClock::Current() { return *Installed(); }
+const WallClock& WallClock::Current() {
+    return *Installed();
+}
 
 void WallClock::Install(std::shared_ptr<const WallClock> clock) {
-    Installed() = clock ? std::move(clock) : std::make_shared<ManualWallClock>(DateTime::FromCivil(2000, 1, 1));
+    Installed() =
+        clock ? std::move(clock) : std::make_shared<ManualWallClock>(DateTime::FromCivil(2000, 1, 1));
 }
 
 }  // namespace core

@@ -25,11 +25,14 @@ SettingsSection SettingsSection::Load(const std::filesystem::path& file, std::st
     return s;
 }
 
-std::filesystem::path SettingsSection::DefaultFile() { return Assets::Find("config/settings.json"); }
+std::filesystem::path SettingsSection::DefaultFile() {
+    return Assets::Find("config/settings.json");
+}
 
 std::string SettingsSection::Get(std::string_view key, const char* env) const {
     if (const char* value = std::getenv(env); value && *value) return value;
-    if (const auto it = values_.find(key); it != values_.end() && it->is_string()) return it->get<std::string>();
+    if (const auto it = values_.find(key); it != values_.end() && it->is_string())
+        return it->get<std::string>();
     return {};
 }
 

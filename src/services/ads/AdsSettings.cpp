@@ -4,7 +4,9 @@
 
 namespace Prj::Manager {
 
-AdsSettings AdsSettings::Load() { return LoadFrom(engine::SettingsSection::DefaultFile()); }
+AdsSettings AdsSettings::Load() {
+    return LoadFrom(engine::SettingsSection::DefaultFile());
+}
 
 AdsSettings AdsSettings::LoadFrom(const std::filesystem::path& file) {
     const auto ads = engine::SettingsSection::Load(file, "ads", "ad settings");
