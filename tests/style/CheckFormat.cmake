@@ -1,0 +1,21 @@
+# Fails when a C++ source under the checked folders differs from the .clang-format style; lists the
+# files. Run by ctest:  cmake -DROOT=<source dir> -DCLANG_FORMAT=<program> -P CheckFormat.cmake
+set(sources)
+foreach(dir src app tests bench tools fuzz)
+  file(GLOB_RECURSE found ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
+  list(APPEND sources ${found})
+endforeach()
+list(SORT sources)
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run -Werror ${sources}
+                WORKING_DIRECTORY ${ROOT} RESULT_VARIABLE rc ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  string(REGEX MATCHALL "[^\n]*: error:" lines "${out}")
+  set(files)
+  foreach(l IN LISTS lines)
+    string(REGEX REPLACE ":[0-9]+:[0-9]+: error:$" "" f "${l}")
+    list(APPEND files ${f})
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+  string(REPLACE ";" "\n  " shown "${files}")
+  message(FATAL_ERROR "not in the .clang-format style (run clang-format -i on them):\n  ${shown}")
+endif()
