@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using Tarvik::AppEvent::RestoreQueue;
     bool readable = false;
     int skipped = 0;
-    const auto queue = RestoreQueue::Read(std::string_view(reinterpret_cast<const char*>(data), size), readable,
-                                          skipped);
+    const auto queue =
+        RestoreQueue::Read(std::string_view(reinterpret_cast<const char*>(data), size), readable, skipped);
     if (!readable && !queue.empty()) std::abort();
     bool again = false;
     int skippedAgain = 0;
