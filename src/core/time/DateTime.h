@@ -37,16 +37,18 @@ public:
     int Millisecond() const;
     DateTime Date() const;  // midnight of the same day
 
-    constexpr DateTime AddMilliseconds(int64_t ms) const { return DateTime(ms_ + ms); }
-    constexpr DateTime AddSeconds(double s) const { return DateTime(ms_ + static_cast<int64_t>(s * 1000.0)); }
-    constexpr DateTime AddMinutes(int64_t m) const { return DateTime(ms_ + m * kMsPerMinute); }
-    constexpr DateTime AddHours(int64_t h) const { return DateTime(ms_ + h * kMsPerHour); }
-    constexpr DateTime AddDays(int64_t d) const { return DateTime(ms_ + d * kMsPerDay); }
+    // The arithmetic saturates at the ends of the range: stored moments are outside input, and an
+    // edited save must not make a sum or difference overflow.
+    constexpr DateTime AddMilliseconds(int64_t ms) const { return DateTime(Sum(ms_, ms)); }
+    constexpr DateTime AddSeconds(double s) const { return DateTime(Sum(ms_, FromDouble(s * 1000.0))); }
+    constexpr DateTime AddMinutes(int64_t m) const { return DateTime(Sum(ms_, Product(m, kMsPerMinute))); }
+    constexpr DateTime AddHours(int64_t h) const { return DateTime(Sum(ms_, Product(h, kMsPerHour))); }
+    constexpr DateTime AddDays(int64_t d) const { return DateTime(Sum(ms_, Product(d, kMsPerDay))); }
 
     // Elapsed time from `earlier` to this, negative when this is before it.
-    constexpr int64_t MillisecondsSince(DateTime earlier) const { return ms_ - earlier.ms_; }
+    constexpr int64_t MillisecondsSince(DateTime earlier) const { return Difference(ms_, earlier.ms_); }
     constexpr double TotalSecondsSince(DateTime earlier) const {
-        return static_cast<double>(ms_ - earlier.ms_) / 1000.0;
+        return static_cast<double>(MillisecondsSince(earlier)) / 1000.0;
     }
 
     // "yyyy-MM-dd HH:mm:ss.fff", the form Parse reads back.
@@ -58,6 +60,27 @@ public:
 
 private:
     constexpr explicit DateTime(int64_t ms) : ms_(ms) {}
+
+    static constexpr int64_t kLowest = INT64_MIN;
+    static constexpr int64_t kHighest = INT64_MAX;
+    static constexpr int64_t Sum(int64_t a, int64_t b) {
+        int64_t r = 0;
+        return __builtin_add_overflow(a, b, &r) ? (b < 0 ? kLowest : kHighest) : r;
+    }
+    static constexpr int64_t Difference(int64_t a, int64_t b) {
+        int64_t r = 0;
+        return __builtin_sub_overflow(a, b, &r) ? (b > 0 ? kLowest : kHighest) : r;
+    }
+    static constexpr int64_t Product(int64_t a, int64_t b) {
+        int64_t r = 0;
+        return __builtin_mul_overflow(a, b, &r) ? ((a < 0) != (b < 0) ? kLowest : kHighest) : r;
+    }
+    static constexpr int64_t FromDouble(double v) {
+        if (!(v == v)) return 0;  // NaN
+        if (v >= 9.2e18) return kHighest;
+        if (v <= -9.2e18) return kLowest;
+        return static_cast<int64_t>(v);
+    }
     int64_t ms_ = 0;
 };
 

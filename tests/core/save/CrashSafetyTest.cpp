@@ -1,12 +1,16 @@
 // A child process saves in a tight loop and is killed (SIGKILL) at a random point, again and again. After
 // every kill the file must open whole, every group must hold the values of one single iteration (old or
-// new, never a mix), every save the child saw committed must be there, and a full save is all or nothing.
+// new, never a mix), every save the child saw committed must be there, and a full save is all or nothing;
+// and the game started again on what was left must leave the last full save in the main file itself.
+// 60 rounds in the test run; HARNOK_KILL_ROUNDS=200 runs the long one (at most 200).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <random>
 
@@ -212,7 +216,31 @@ private:
     core::SaveStore& store_;
 };
 
-class CrashSafetyTest : public savetest::SaveTest {};
+class CrashSafetyTest : public savetest::SaveTest {
+protected:
+    // The game started again on a copy of what the kill left (file and journal), and quit: its main
+    // file alone, without any journal, must hold the last full save. (A copy, so that the load's own
+    // writes do not mix into the next round's groups.)
+    void ExpectTheMainFileHoldsAfterARestart(int64_t lastFullSave) {
+        namespace fs = std::filesystem;
+        const std::string restart = dir_ + "/restart";
+        fs::remove_all(restart);
+        fs::create_directories(restart);
+        fs::copy_file(path_, restart + "/save.db");
+        if (fs::exists(path_ + "-wal")) fs::copy_file(path_ + "-wal", restart + "/save.db-wal");
+        {
+            GLOBAL::ResetForTests();
+            DataMgr mgr(restart + "/save.db");
+            mgr.LoadData(false);
+            EXPECT_TRUE(mgr.DamagedCopy().empty());
+        }
+        fs::copy_file(restart + "/save.db", restart + "/alone.db");
+        core::SaveStore alone(restart + "/alone.db");
+        GroupReader reader(alone);
+        for (const Group g : {kMuscles, kJob, kTuto, kHome, kJewel, kMoney})
+            EXPECT_GE(reader.Read(g), lastFullSave) << "the main file lacks the full save in group " << g;
+    }
+};
 
 }  // namespace
 
@@ -223,12 +251,15 @@ TEST_F(CrashSafetyTest, KilledWhileSavingTheFileAlwaysOpensWithWholeGroupsAndEve
         mgr.SaveData();
     }
     std::mt19937 random(20261222);
-    constexpr int kRounds = 40;
+    const char* rounds = std::getenv("HARNOK_KILL_ROUNDS");
+    // Each round's iterations start 5000 above the last round's (a child never gets that far before its
+    // kill: the report pipe fills first), and the job group's 20 flags hold iterations below 2^20.
+    const int kRounds = std::clamp(rounds != nullptr ? std::atoi(rounds) : 60, 1, 200);
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
-        const int64_t first = int64_t{round} * 20000 + 1;
+        const int64_t first = int64_t{round} * 5000 + 1;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -270,6 +301,7 @@ TEST_F(CrashSafetyTest, KilledWhileSavingTheFileAlwaysOpensWithWholeGroupsAndEve
         }
         // A full save is one transaction: once any group shows it, every group shows it or something newer.
         for (const auto& [g, n] : held) EXPECT_GE(n, lastFullSave) << "group " << g << " missed a full save";
+        ExpectTheMainFileHoldsAfterARestart(lastFullSave);
     }
     // The load of the file the last child left behind is a clean one.
     core::LogCapture log;

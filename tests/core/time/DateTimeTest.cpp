@@ -60,3 +60,26 @@ TEST(WallClock, InstalledClockAnswersEveryReaderAndNullRestoresTheDefault) {
     core::WallClock::Install(nullptr);
     EXPECT_EQ(core::WallClock::CurrentNow().Year(), 2000);
 }
+
+TEST(DateTime, ArithmeticOnExtremeStoredMomentsSaturatesInsteadOfOverflowing) {
+    const DateTime top = DateTime::FromMilliseconds(INT64_MAX);
+    const DateTime bottom = DateTime::FromMilliseconds(INT64_MIN);
+    const DateTime now = DateTime::FromCivil(2026, 12, 24, 12, 0, 0);
+    EXPECT_EQ(top.AddHours(1), top);
+    EXPECT_EQ(top.AddMilliseconds(1), top);
+    EXPECT_EQ(bottom.AddDays(-1), bottom);
+    EXPECT_EQ(now.AddDays(INT64_MAX), top);
+    EXPECT_EQ(bottom.AddMinutes(INT64_MIN), bottom);
+    EXPECT_LT(now.AddMinutes(INT64_MIN), now);
+    EXPECT_EQ(now.AddSeconds(1e300), top);
+    EXPECT_EQ(bottom.AddSeconds(-1e300), bottom);
+    EXPECT_EQ(top.MillisecondsSince(bottom), INT64_MAX);
+    EXPECT_EQ(bottom.MillisecondsSince(top), INT64_MIN);
+    EXPECT_EQ(now.MillisecondsSince(bottom), INT64_MAX);
+    EXPECT_LT(bottom.TotalSecondsSince(now), -9e15);
+    // In range, nothing changes.
+    EXPECT_EQ(now.AddHours(-3).MillisecondsSince(now), -3 * DateTime::kMsPerHour);
+    // The calendar of the extremes still reads (no overflow in the civil conversion).
+    EXPECT_FALSE(top.ToDateString().empty());
+    EXPECT_FALSE(bottom.ToString().empty());
+}
