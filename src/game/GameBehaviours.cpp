@@ -2,6 +2,7 @@
 
 #include "engine/template/BehaviourRegistry.h"
 #include "game/economy/GameMgr.h"
+#include "game/minigame/MiniGameBehaviours.h"
 #include "game/popup/PopupBehaviours.h"
 #include "game/popup/PopupMgr.h"
 #include "game/skill/SkillMgr.h"
@@ -28,6 +29,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     Prj::UI::RegisterCharacterBehaviours(registry);
     Prj::Slide::RegisterSlideBehaviours(registry);
     Prj::Skill::RegisterSkillBehaviours(registry);
+    Prj::MiniGame::RegisterMiniGameBehaviours(registry);
 }
 
 }  // namespace Prj::Game

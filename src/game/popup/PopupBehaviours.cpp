@@ -6,6 +6,7 @@
 #include "engine/template/BehaviourRegistry.h"
 #include "game/popup/AchiveObj.h"
 #include "game/popup/DailyObj.h"
+#include "game/popup/MiniGameObj.h"
 #include "game/popup/PendingPopup.h"
 #include "game/popup/PopupAchivement.h"
 #include "game/popup/PopupConfig.h"
@@ -14,6 +15,9 @@
 #include "game/popup/PopupDailybonus.h"
 #include "game/popup/PopupJobunlock.h"
 #include "game/popup/PopupLogin.h"
+#include "game/popup/PopupMiniResult.h"
+#include "game/popup/PopupMiniTuto.h"
+#include "game/popup/PopupMinigame.h"
 #include "game/popup/PopupQuit.h"
 #include "game/popup/PopupSkillunlock.h"
 #include "game/popup/PopupSkin.h"
@@ -23,10 +27,9 @@ namespace Prj::Popup {
 namespace {
 
 // Popup classes whose behaviour comes with later parts of the game; their templates exist already.
-constexpr std::array<const char*, 13> kPendingClasses = {
-    "PopupAchivement",  "PopupShare",    "PopupJobunlock", "PopupAd",         "PopupAdReward",
-    "PopupSkillunlock", "PopupMinigame", "PopupMiniTuto",  "PopupMiniResult", "PopupPhoto",
-    "PopupPvpTuto",     "PopupSkin",     "PopupSale"};
+constexpr std::array<const char*, 10> kPendingClasses = {
+    "PopupAchivement",  "PopupShare", "PopupJobunlock", "PopupAd",   "PopupAdReward",
+    "PopupSkillunlock", "PopupPhoto", "PopupPvpTuto",   "PopupSkin", "PopupSale"};
 
 }  // namespace
 
@@ -43,6 +46,10 @@ void RegisterPopupBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PopupSkin>("PopupSkin");
     registry.Register<PopupAchivement>("PopupAchivement");
     registry.Register<AchiveObj>("AchiveObj");
+    registry.Register<PopupMinigame>("PopupMinigame");
+    registry.Register<MiniGameObj>("MiniGameObj");
+    registry.Register<PopupMiniTuto>("PopupMiniTuto");
+    registry.Register<PopupMiniResult>("PopupMiniResult");
     registry.Register<PendingPopup>("PendingPopup");
     // Never over a real class registered before this call; a real one registered later replaces these.
     for (const char* name : kPendingClasses) {

@@ -1,0 +1,93 @@
+#include "game/popup/PopupMiniResult.h"
+
+#include <string>
+
+#include "core/log/Log.h"
+#include "core/state/GLOBAL.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Ref.h"
+#include "engine/template/Binder.h"
+#include "game/minigame/MiniCalls.h"
+#include "services/ads/AdsMgr.h"
+#include "services/sound/SOUND.h"
+
+namespace Prj::Popup {
+
+using Prj::Manager::AdsMgr;
+using Quellin::Global::DEFINE;
+using Quellin::Global::GLOBAL;
+using Quellin::Global::SOUND;
+namespace Calls = Prj::MiniGame::Calls;
+
+void PopupMiniResult::Bind(engine::Binder& binder) {
+    binder.BindNode("tScore", tScore);
+    binder.BindNode("tJewel", tJewel);
+    binder.BindNodes("gBtns", gBtns);
+}
+
+void PopupMiniResult::Awake() {
+    RegisterHandler("TouchReward", [this] { TouchReward(); });
+    RegisterHandler("TouchRewardAd", [this] { TouchRewardAd(); });
+    // The frame's close button collects too: a result is never lost by closing it.
+    RegisterHandler("TouchClose", [this] { TouchReward(); });
+}
+
+void PopupMiniResult::OnShowPopup() {
+    BasePopup::OnShowPopup();
+    if (tScore && tScore->text) tScore->text->value = GLOBAL::miniScore.ToString();
+    ShowJewel();
+    ShowButtons(0);
+    bGet = true;
+    Calls::PlaySFX(SOUND::SFX_CHEER);
+}
+
+void PopupMiniResult::ShowJewel() {
+    if (tJewel && tJewel->text) tJewel->text->value = std::to_string(GLOBAL::miniJewel);
+}
+
+void PopupMiniResult::ShowButtons(int group) {
+    for (size_t i = 0; i < gBtns.size(); ++i)
+        if (gBtns[i]) gBtns[i]->SetActive(static_cast<int>(i) == group);
+}
+
+void PopupMiniResult::TouchRewardAd() {
+    core::Log::Debug("TouchRewardAd");
+    if (!GLOBAL::bTouch) return;
+    GLOBAL::bTouch = false;
+    engine::Ref<PopupMiniResult> self(this);
+    auto onResult = [self](bool /*success*/, Tarvik::Ads::IAdvertisement* /*ad*/) {
+        // Doubled whatever the advert reports; the popup may be gone by the time it answers.
+        if (PopupMiniResult* popup = self.Get(); popup && !popup->IsDestroyed()) popup->GetReward();
+    };
+    if (AdsMgr::Inst)
+        AdsMgr::Inst->ShowAd(AdsMgr::AdEventType::CommonReward, onResult);
+    else
+        onResult(false, nullptr);  // as the ads manager answers when no service is available
+}
+
+void PopupMiniResult::GetReward() {
+    if (!bGet) return;
+    bGet = false;
+    GLOBAL::miniJewel *= 2;
+    ShowJewel();
+    ShowButtons(1);
+}
+
+void PopupMiniResult::TouchReward() {
+    core::Log::Debug("TouchReward");
+    GLOBAL::bTouch = true;
+    // Collecting does not look at the gate, so a second press before the scene goes must not pay again.
+    if (bCollected_) return;
+    bCollected_ = true;
+    GLOBAL::iJewel += GLOBAL::miniJewel;
+    Calls::PlaySFX(SOUND::SFX_BTN0);
+    // The analytics report of a finished game (onMiniCompleted with iSelectMiniType) goes here once the
+    // analytics manager exists.
+    Calls::SetMini(GLOBAL::iSelectMiniType);
+    Calls::SaveJewelAndMiniTime();
+    Calls::PlayBGM(SOUND::BGM_GAME, true);
+    Calls::HidePopup();
+    if (!Calls::HasWaitPopup()) Calls::ChangeScene(DEFINE::SCENE::GAME);
+}
+
+}  // namespace Prj::Popup
