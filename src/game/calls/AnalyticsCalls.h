@@ -6,5 +6,6 @@ namespace Prj::Calls::Analytics {
 
 void onHomeLevelUp(int idx);      // a home bought
 void onVehiclesLevelUp(int idx);  // a vehicle bought
+void onMiniCompleted(int type);   // a mini-game's result collected
 
 }  // namespace Prj::Calls::Analytics

@@ -14,4 +14,8 @@ void HidePopup() {
     if (PopupMgr::Inst) PopupMgr::Inst->HidePopup();
 }
 
+bool HasWaitPopup() {
+    return PopupMgr::Inst && PopupMgr::Inst->HasWaitPopup();
+}
+
 }  // namespace Prj::Calls::Popups

@@ -9,5 +9,6 @@ using POPUP = Quellin::Global::DEFINE::POPUP;
 
 void ShowPopup(POPUP popup);  // opens it now, or queues it behind the one on screen
 void HidePopup();             // closes the popup on screen
+bool HasWaitPopup();          // a popup waits behind the one on screen
 
 }  // namespace Prj::Calls::Popups

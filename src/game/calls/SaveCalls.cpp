@@ -92,4 +92,16 @@ bool TakeSaveTroubleNotice() {
     return DataMgr::Inst && DataMgr::Inst->TakeSaveTroubleNotice();
 }
 
+void SetMini(int type) {
+    if (DataMgr::Inst) DataMgr::Inst->SetMini(type);
+}
+
+void GetMiniCheck(int type) {
+    if (DataMgr::Inst) DataMgr::Inst->GetMiniCheck(type);
+}
+
+void SaveMiniTime() {
+    if (DataMgr::Inst) DataMgr::Inst->SaveMiniTime();
+}
+
 }  // namespace Prj::Calls::Save

@@ -26,5 +26,9 @@ void SaveRewardTime();
 void LoadRewardTime();
 // True once a run, after a save has failed: the moment to tell the player.
 bool TakeSaveTroubleNotice();
+// The mini-game rest timers: start a game's one-hour rest, recheck one rest, store all four.
+void SetMini(int type);
+void GetMiniCheck(int type);
+void SaveMiniTime();
 
 }  // namespace Prj::Calls::Save

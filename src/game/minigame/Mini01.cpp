@@ -5,7 +5,10 @@
 #include "engine/Engine.h"
 #include "engine/scene/AnimatorPlayer.h"
 #include "engine/template/Binder.h"
-#include "game/minigame/MiniCalls.h"
+#include "game/calls/PopupCalls.h"
+#include "game/calls/SaveCalls.h"
+#include "game/calls/SceneCalls.h"
+#include "game/calls/SoundCalls.h"
 #include "game/minigame/MiniScore.h"
 #include "services/sound/SOUND.h"
 
@@ -48,7 +51,8 @@ void Mini01::Start() {
 
     SubscribeGestures({.onTouchStart = [this](const engine::TouchEvent&) { OnTouchStart(); }});
     ShowGuide(0);
-    Calls::ShowPopup(DEFINE::POPUP::POPUP_MINI_TUTORIAL);
+    Calls::Sound::PlayBGM(SOUND::BGM_GAME_MINI, false);
+    Calls::Popups::ShowPopup(DEFINE::POPUP::POPUP_MINI_TUTORIAL);
 }
 
 void Mini01::ShowGuide(int idx) {
@@ -110,7 +114,7 @@ void Mini01::OnTouchStart() {
         point2 = MiniScore::PunchGrade(fX, false);
         ShowGuide(-1);
         if (gHitEff) gHitEff->SetActive(true);
-        Calls::PlaySFX(SOUND::SFX_MINI1);
+        Calls::Sound::PlaySFX(SOUND::SFX_MINI1);
         StartCoroutine("Punch", Punch());
     }
 }
@@ -125,7 +129,7 @@ engine::Routine Mini01::Punch() {
     co_await engine::WaitForSeconds(0.5f);
     Score();
     co_await engine::WaitForSeconds(0.5f);
-    Calls::ShowPopup(DEFINE::POPUP::POPUP_MINI_REWARD);
+    Calls::Popups::ShowPopup(DEFINE::POPUP::POPUP_MINI_REWARD);
 }
 
 void Mini01::Score() {
@@ -137,7 +141,8 @@ void Mini01::Score() {
 }
 
 void Mini01::TouchClose() {
-    Calls::ChangeScene(DEFINE::SCENE::GAME);
+    if (!Calls::Scene::ChangeScene(DEFINE::SCENE::GAME))
+        core::Log::Error("Mini01: no scene manager; the scene stays");
 }
 
 }  // namespace Prj::MiniGame

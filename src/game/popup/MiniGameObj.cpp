@@ -6,7 +6,10 @@
 #include "core/state/GLOBAL.h"
 #include "engine/scene/Node.h"
 #include "engine/template/Binder.h"
-#include "game/minigame/MiniCalls.h"
+#include "game/calls/PopupCalls.h"
+#include "game/calls/SaveCalls.h"
+#include "game/calls/SceneCalls.h"
+#include "game/calls/SoundCalls.h"
 #include "game/ui/utils/Utils.h"
 
 namespace Prj::Popup {
@@ -38,7 +41,7 @@ void MiniGameObj::Awake() {
         return;
     }
     ShowStats();
-    MiniGame::Calls::GetMiniCheck(type);
+    Calls::Save::GetMiniCheck(type);
     if (GLOBAL::bPlayMini[static_cast<size_t>(type)]) {
         ShowPlayable(true);
         return;
@@ -80,7 +83,7 @@ void MiniGameObj::ShowPlayable(bool playable) {
 engine::Routine MiniGameObj::CheckTime() {
     for (;;) {
         co_await engine::WaitForSeconds(1);
-        MiniGame::Calls::GetMiniCheck(type);
+        Calls::Save::GetMiniCheck(type);
         ShowLeftTime();
         if (GLOBAL::bPlayMini[static_cast<size_t>(type)]) break;
     }

@@ -7,7 +7,11 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Ref.h"
 #include "engine/template/Binder.h"
-#include "game/minigame/MiniCalls.h"
+#include "game/calls/AnalyticsCalls.h"
+#include "game/calls/PopupCalls.h"
+#include "game/calls/SaveCalls.h"
+#include "game/calls/SceneCalls.h"
+#include "game/calls/SoundCalls.h"
 #include "services/ads/AdsMgr.h"
 #include "services/sound/SOUND.h"
 
@@ -17,7 +21,6 @@ using Prj::Manager::AdsMgr;
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
 using Quellin::Global::SOUND;
-namespace Calls = Prj::MiniGame::Calls;
 
 void PopupMiniResult::Bind(engine::Binder& binder) {
     binder.BindNode("tScore", tScore);
@@ -38,7 +41,7 @@ void PopupMiniResult::OnShowPopup() {
     ShowJewel();
     ShowButtons(0);
     bGet = true;
-    Calls::PlaySFX(SOUND::SFX_CHEER);
+    Calls::Sound::PlaySFX(SOUND::SFX_CHEER);
 }
 
 void PopupMiniResult::ShowJewel() {
@@ -80,14 +83,20 @@ void PopupMiniResult::TouchReward() {
     if (bCollected_) return;
     bCollected_ = true;
     GLOBAL::iJewel += GLOBAL::miniJewel;
-    Calls::PlaySFX(SOUND::SFX_BTN0);
-    // The analytics report of a finished game (onMiniCompleted with iSelectMiniType) goes here once the
-    // analytics manager exists.
-    Calls::SetMini(GLOBAL::iSelectMiniType);
-    Calls::SaveJewelAndMiniTime();
-    Calls::PlayBGM(SOUND::BGM_GAME, true);
-    Calls::HidePopup();
-    if (!Calls::HasWaitPopup()) Calls::ChangeScene(DEFINE::SCENE::GAME);
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Analytics::onMiniCompleted(GLOBAL::iSelectMiniType);
+    if (GLOBAL::iSelectMiniType >= 0 && GLOBAL::iSelectMiniType < DEFINE::MINI_MAX)
+        Calls::Save::SetMini(GLOBAL::iSelectMiniType);
+    else
+        core::Log::Error("TouchReward: " + std::to_string(GLOBAL::iSelectMiniType) +
+                         " is not a mini-game; no rest");
+    Calls::Save::SaveJewel();
+    Calls::Save::SaveMiniTime();
+    Calls::Sound::PlayBGM(SOUND::BGM_GAME, true);
+    Calls::Popups::HidePopup();
+    if (Calls::Popups::HasWaitPopup()) return;
+    if (!Calls::Scene::ChangeScene(DEFINE::SCENE::GAME))
+        core::Log::Error("PopupMiniResult: no scene manager; the scene stays");
 }
 
 }  // namespace Prj::Popup

@@ -2,7 +2,10 @@
 
 #include "core/log/Log.h"
 #include "core/state/GLOBAL.h"
-#include "game/minigame/MiniCalls.h"
+#include "game/calls/PopupCalls.h"
+#include "game/calls/SaveCalls.h"
+#include "game/calls/SceneCalls.h"
+#include "game/calls/SoundCalls.h"
 
 namespace Prj::Popup {
 
@@ -17,7 +20,7 @@ void PopupMiniTuto::TouchClose() {
     if (!GLOBAL::bTouch) return;
     GLOBAL::bTouch = false;
     GLOBAL::bMiniStart = true;
-    MiniGame::Calls::HidePopup();
+    Calls::Popups::HidePopup();
 }
 
 }  // namespace Prj::Popup

@@ -4,7 +4,11 @@
 
 #include "core/log/Log.h"
 #include "core/state/GLOBAL.h"
-#include "game/minigame/MiniCalls.h"
+#include "game/calls/GameCalls.h"
+#include "game/calls/PopupCalls.h"
+#include "game/calls/SaveCalls.h"
+#include "game/calls/SceneCalls.h"
+#include "game/calls/SoundCalls.h"
 #include "services/sound/SOUND.h"
 
 namespace Prj::Popup {
@@ -12,7 +16,6 @@ namespace Prj::Popup {
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
 using Quellin::Global::SOUND;
-namespace Calls = Prj::MiniGame::Calls;
 
 void PopupMinigame::Awake() {
     RegisterHandler("TouchStartGame", [this](int idx) { TouchStartGame(idx); });
@@ -24,18 +27,19 @@ void PopupMinigame::TouchStartGame(int iIdx) {
     GLOBAL::iSelectMiniType = iIdx;
     StopAllCoroutines();
     GLOBAL::bMiniStart = false;
-    Calls::PlayBGM(SOUND::BGM_GAME_MINI, true);
-    Calls::StopSharedRoutines();
+    Calls::Sound::PlayBGM(SOUND::BGM_GAME_MINI, true);
+    Calls::Game::StopIncome();
     if (iIdx < 0 || iIdx >= DEFINE::MINI_MAX) return;
-    Calls::ChangeScene(static_cast<DEFINE::SCENE>(static_cast<int>(DEFINE::SCENE::MINI1) + iIdx));
+    if (!Calls::Scene::ChangeScene(static_cast<DEFINE::SCENE>(static_cast<int>(DEFINE::SCENE::MINI1) + iIdx)))
+        core::Log::Error("PopupMinigame: no scene manager; the scene stays");
 }
 
 void PopupMinigame::TouchClose() {
     core::Log::Debug("TouchClose");
     if (!GLOBAL::bTouch) return;
     GLOBAL::bTouch = false;
-    Calls::PlaySFX(SOUND::SFX_BTN0);
-    Calls::HidePopup();
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Popups::HidePopup();
 }
 
 }  // namespace Prj::Popup

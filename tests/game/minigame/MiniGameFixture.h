@@ -12,10 +12,10 @@
 #include "core/save/DataMgr.h"
 #include "core/state/GLOBAL.h"
 #include "engine/harness/SceneHarness.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "game/GameBehaviours.h"
 #include "game/popup/PopupMgr.h"
 #include "game/ui/UiMgr.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace minigame_test {
 
