@@ -29,12 +29,6 @@ using Quellin::Global::GLOBAL;
 const std::set<std::string> kPending = {
     "Prefabs/Popup/Popup_Ad",
     "Prefabs/Popup/Popup_Ad_Reward",
-    "Prefabs/Popup/Popup_Mini_Reward",
-    "Prefabs/Popup/Popup_Mini_Tutorial",
-    "Prefabs/Popup/Popup_Mini_Tutorial01",
-    "Prefabs/Popup/Popup_Mini_Tutorial02",
-    "Prefabs/Popup/Popup_Mini_Tutorial03",
-    "Prefabs/Popup/Popup_Minigame",
     "Prefabs/Popup/Popup_Photo",
     "Prefabs/Popup/Popup_Pvp_Tutorial",
     "Prefabs/Popup/Popup_Sale",
