@@ -1,6 +1,10 @@
 #include "services/sound/AudioSource.h"
 
+#include <string>
+#include <unordered_set>
+
 #include "core/log/Log.h"
+#include "engine/files/Assets.h"
 #include "engine/template/Binder.h"
 
 namespace Quellin::Manager {
@@ -8,6 +12,17 @@ namespace Quellin::Manager {
 namespace {
 engine::AudioBackend& Audio() {
     return engine::AudioBackend::Current();
+}
+
+// A missing clip is said once per run and asset folder: the fever music alone is asked for every 0.1 s.
+bool FirstMiss(std::string_view resourcePath) {
+    static std::unordered_set<std::string> said;
+    static uint64_t rootsVersion = 0;
+    if (rootsVersion != engine::Assets::RootsVersion()) {
+        said.clear();
+        rootsVersion = engine::Assets::RootsVersion();
+    }
+    return said.emplace(resourcePath).second;
 }
 }  // namespace
 
@@ -20,7 +35,7 @@ bool AudioSource::SetClip(std::string_view resourcePath) {
     Stop();
     const std::string& path = engine::ResolveSoundFile(resourcePath);
     if (path.empty()) {
-        core::Log::Warn("sound clip not found: " + std::string(resourcePath));
+        if (FirstMiss(resourcePath)) core::Log::Warn("sound clip not found: " + std::string(resourcePath));
         clip_.clear();
         return false;
     }

@@ -126,6 +126,26 @@ TEST_F(SoundMgrTest, CleanupRemovesFinishedAndClipLessEffectsOncePerSecond) {
     EXPECT_FALSE(coin);
 }
 
+// A clip asked for again and again (the fever music every 0.1 s) says it is missing once; another
+// missing clip says so too.
+TEST_F(SoundMgrTest, AMissingClipIsLoggedOncePerClip) {
+    auto count = [&](std::string_view clip) {
+        size_t n = 0;
+        for (const auto& line : h->LogLines())
+            if (line.text == "sound clip not found: " + std::string(clip)) ++n;
+        return n;
+    };
+    for (int i = 0; i < 5; ++i) {
+        mgr().PlaySFX("NoSuchClip");
+        mgr().PlayBGM("NoSuchMusic", true);
+        h->StepSeconds(0.1);
+    }
+    mgr().PlaySFX("NoOtherClip");
+    EXPECT_EQ(count("Sound/SFX/NoSuchClip"), 1u);
+    EXPECT_EQ(count("Sound/BGM/NoSuchMusic"), 1u);
+    EXPECT_EQ(count("Sound/SFX/NoOtherClip"), 1u);
+}
+
 TEST_F(SoundMgrTest, MissingPlayerTemplateIsLoggedAndNothingPlays) {
     mgr().sfxObjPath = "Prefabs/Sound/NoSuchPlayer";
     mgr().PlaySFX(SOUND::SFX_BTN0);
