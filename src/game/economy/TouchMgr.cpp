@@ -1,9 +1,12 @@
 #include "game/economy/TouchMgr.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/state/GLOBAL.h"
 #include "engine/Engine.h"
+#include "engine/scene/Camera.h"
 #include "engine/template/Binder.h"
 #include "game/calls/HudCalls.h"
 #include "game/calls/SlideCalls.h"
@@ -87,14 +90,14 @@ T_BigInteger TouchMgr::TapAmount() {
     return GLOBAL::TouchEnergy;
 }
 
-void TouchMgr::OnTouchStart(const engine::TouchEvent& /*event*/) {
+void TouchMgr::OnTouchStart(const engine::TouchEvent& event) {
     if (GLOBAL::bPopupShow) return;
     GLOBAL::AchiveData[Idx(DEFINE::ACHIVEMENT::TAPCNT)] += 1;  // saved with the next full save
     // Computed before the gauge fills, so the tap that starts fever still gets the normal amount.
     TouchEnergy = TapAmount();
     Calls::Sound::PlaySFX(GLOBAL::bFever ? SOUND::SFX_TOUCH_FEVER : SOUND::SFX_TOUCH);
     GLOBAL::fEnergy += TouchEnergy;
-    TouchEff(TouchEnergy);
+    TouchEffAt(TouchEnergy, engine().camera().ScreenToCanvas(event.startScreen));
     Calls::Hud::SetMusclePoint();
     Calls::Hud::AddFever();
     Calls::Slide::SetDisplayAll();
@@ -119,11 +122,33 @@ void TouchMgr::PlayTouchEff() {
 }
 
 void TouchMgr::TouchEff(const T_BigInteger& amount) {
+    FloatAmount(amount, {0, TEXT_START_Y});
+}
+
+void TouchMgr::TouchEffAt(const T_BigInteger& amount, engine::Vec2 canvasPoint) {
+    if (!gTextParent) return;
+    // Lifted above the finger, and kept inside the canvas's width.
+    const float halfWidth = engine::Camera::kCanvasWidth / 2 - TEXT_HALF_WIDTH;
+    engine::Vec2 point{std::clamp(canvasPoint.x, -halfWidth, halfWidth), canvasPoint.y + TEXT_LIFT};
+    if (gTextParent->EffectiveLayer() == engine::RenderLayer::World)
+        point = engine().camera().CanvasToWorld(point);
+    FloatAmount(amount, gTextParent->LayerMatrix().Inverse().Apply(point));
+}
+
+void TouchMgr::FloatAmount(const T_BigInteger& amount, engine::Vec2 start) {
     if (!gTouchText || !gTextParent) return;
+    // Each amount is nudged a different way (a low-discrepancy walk), so amounts from one spot fan out
+    // instead of stacking into one column.
+    ++floated_;
+    const auto spread = [n = static_cast<double>(floated_)](double step) {
+        return static_cast<float>(n * step - std::floor(n * step)) * 2 - 1;  // -1..1
+    };
+    start.x += spread(0.6180339887) * TEXT_JITTER_X;
+    start.y += spread(0.7548776662) * TEXT_JITTER_Y;
     gTouchText->SetActive(true);
     engine::Node* go = engine().Clone(*gTouchText, gTextParent);
     gTouchText->SetActive(false);
-    go->localPosition = {0, TEXT_START_Y, 0};
+    go->localPosition = {start.x, start.y, 0};
     go->localScale = {1, 1, 1};
     auto& tweens = engine().tweens();
     if (engine::Node* text = FirstWithText(*go)) {
@@ -132,7 +157,7 @@ void TouchMgr::TouchEff(const T_BigInteger& amount) {
     }
     if (engine::Node* image = FirstWithImage(*go)) tweens.FadeImage(image, 0, TEXT_FADE_TIME);
     engine::Ref<engine::Node> ref(go);
-    tweens.MoveLocalY(go, TEXT_END_Y, TEXT_MOVE_TIME).OnComplete([this, ref] {
+    tweens.MoveLocalY(go, start.y + (TEXT_END_Y - TEXT_START_Y), TEXT_MOVE_TIME).OnComplete([this, ref] {
         if (engine::Node* n = ref.Get()) MoveCompleted(n);
     });
 }

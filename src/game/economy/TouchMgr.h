@@ -7,6 +7,8 @@
 //                                      "gTextParent": "TouchTextParent" } }
 // gTouchText is the hidden template of a floating amount: a node with a text, and an image child (or
 // its own sprite/shape) that fades with it.
+#include <cstdint>
+
 #include "core/bignum/T_BigInteger.h"
 #include "engine/input/InputEvents.h"
 #include "engine/scene/SceneSingleton.h"
@@ -28,6 +30,8 @@ public:
     void OnTouchStart(const engine::TouchEvent& event);
     // Floats `amount` up from the character; the meditation skill's automatic taps use it too.
     void TouchEff(const T_BigInteger& amount);
+    // Floats `amount` up from a tapped canvas point: a burst of taps reads as a burst.
+    void TouchEffAt(const T_BigInteger& amount, engine::Vec2 canvasPoint);
     void MoveCompleted(engine::Node* go);
 
     // The energy one tap gives now.
@@ -40,6 +44,12 @@ public:
     static constexpr float TEXT_END_Y = 700.0f;
     static constexpr float TEXT_FADE_TIME = 0.89f;
     static constexpr float TEXT_MOVE_TIME = 0.9f;
+    // A tapped amount starts this far above the finger, nudged by up to the jitter each way, and keeps
+    // its half width inside the canvas.
+    static constexpr float TEXT_LIFT = 50.0f;
+    static constexpr float TEXT_JITTER_X = 28.0f;
+    static constexpr float TEXT_JITTER_Y = 14.0f;
+    static constexpr float TEXT_HALF_WIDTH = 120.0f;
     // The tap burst when effTouch carries no animation of its own: it grows and fades out.
     static constexpr float EFF_TIME = 0.3f;
     static constexpr float EFF_START_SCALE = 0.55f;
@@ -47,6 +57,8 @@ public:
 
 private:
     void PlayTouchEff();
+    void FloatAmount(const T_BigInteger& amount, engine::Vec2 start);
+    uint32_t floated_ = 0;
     engine::Tween effScale_;
     engine::Tween effFade_;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "game/GameBehaviours.h"
 #include "game/economy/EconomyTestPrint.h"
 #include "game/economy/GameMgr.h"
+#include "game/economy/TouchMgr.h"
 #include "game/popup/PopupMgr.h"
 #include "game/ui/SaveNotice.h"
 #include "game/ui/slide/SldObjectMental.h"
@@ -181,6 +183,42 @@ TEST_F(GameSceneEconomy, TapsFloatTheirAmountsUpFromTheCharacter) {
     h->StepSeconds(1.5);
     EXPECT_EQ(label.Get(), nullptr) << "an amount is gone once it has risen";
     EXPECT_TRUE(FloatingLabels(*parent, "1.2a").empty());
+}
+
+// Amounts start where the player tapped (a little above the finger) and fan out: five fast taps on one
+// spot give five amounts side by side, not one column.
+TEST_F(GameSceneEconomy, TappedAmountsRiseFromTheTapAndSpreadOut) {
+    GLOBAL::TouchEnergy = 7;
+    const engine::Node* parent = Deep("TouchTextParent");
+    ASSERT_NE(parent, nullptr);
+    using Prj::Game::TouchMgr;
+    const engine::Vec2 spots[] = {{-200, 40}, {180, -150}};
+    for (const engine::Vec2 spot : spots) {
+        h->Tap(spot);
+        const auto labels = FloatingLabels(*parent, "7");
+        ASSERT_FALSE(labels.empty());
+        const engine::Vec3 at = labels.back()->position();
+        EXPECT_NEAR(at.x, spot.x, TouchMgr::TEXT_JITTER_X + 1) << "starts over the tap";
+        EXPECT_GT(at.y, spot.y) << "starts above the finger";
+        EXPECT_LT(at.y, spot.y + TouchMgr::TEXT_LIFT + TouchMgr::TEXT_JITTER_Y + 1);
+        h->StepSeconds(1.5);  // gone before the next spot
+    }
+
+    for (int i = 0; i < 5; ++i) {
+        h->Tap(kTrainingPoint);
+        h->StepSeconds(0.05);
+    }
+    Shoot("economy_tap_burst.png");
+    std::vector<float> xs;
+    for (const engine::Node* label : FloatingLabels(*parent, "7")) xs.push_back(label->position().x);
+    ASSERT_EQ(xs.size(), 5u);
+    std::sort(xs.begin(), xs.end());
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_GT(xs[i] - xs[i - 1], 3.0f) << "amounts side by side";
+    EXPECT_GT(xs.back() - xs.front(), TouchMgr::TEXT_JITTER_X) << "a burst spreads";
+
+    h->Tap({370, 0});  // at the edge: the amount stays on the canvas
+    EXPECT_LE(FloatingLabels(*parent, "7").back()->position().x,
+              engine::Camera::kCanvasWidth / 2 - TouchMgr::TEXT_HALF_WIDTH + TouchMgr::TEXT_JITTER_X);
 }
 
 }  // namespace
