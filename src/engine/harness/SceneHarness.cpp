@@ -115,6 +115,12 @@ void SceneHarness::PressBack() {
     StepFrames(1);
 }
 
+void SceneHarness::PressKey(Key key) {
+    engine_->PostKey({key, true});
+    engine_->PostKey({key, false});
+    StepFrames(1);
+}
+
 std::string SceneHarness::TextOf(std::string_view path) const {
     Node* n = engine_->Find(path);
     return n && n->text ? n->text->value : std::string();

@@ -57,6 +57,7 @@ public:
     // Down at `from`, `moves` moves spread over as many frames, up at `to`.
     void Drag(Vec2 fromCanvas, Vec2 toCanvas, int moves = 5);
     void PressBack();
+    void PressKey(Key key);  // one press, then a frame
 
     // --- Reading ---
     Node* Find(std::string_view path) const { return engine_->Find(path); }

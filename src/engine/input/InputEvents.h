@@ -24,7 +24,8 @@ struct WheelEvent {
     float notches = 0;  // positive scrolls the content up (towards its top)
 };
 
-enum class Key : uint8_t { Back, Other };  // Escape on the desktop, the back button on Android
+// Back is Escape on the desktop and the back button on Android; the others are the desktop's hotkeys.
+enum class Key : uint8_t { Back, Digit1, Digit2, Digit3, Digit4, Digit5, Space, M, Other };
 
 struct KeyEvent {
     Key key = Key::Back;

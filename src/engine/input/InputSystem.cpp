@@ -51,6 +51,7 @@ InputSystem::InputSystem(Engine& engine) : engine_(engine) {
 
 void InputSystem::Process() {
     backPressed_ = false;
+    keysPressed_ = 0;
     if (queue_.empty()) return;
     processing_.clear();
     processing_.swap(queue_);
@@ -64,6 +65,7 @@ void InputSystem::Process() {
                 break;
             case Queued::Key:
                 if (q.key.key == Key::Back && q.key.down) backPressed_ = true;
+                if (q.key.down) keysPressed_ |= 1u << static_cast<unsigned>(q.key.key);
                 break;
         }
     }

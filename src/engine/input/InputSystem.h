@@ -7,7 +7,7 @@
 // the press lands on no such node, it becomes a touch: touch start at once, drag start once it has moved
 // past the drag threshold, drag move on each move after, drag end on release. A drag that starts inside
 // a scroll view scrolls it instead and cancels the press. Escape (Key::Back) sets WasBackPressed for the
-// frame in which it is processed.
+// frame in which it is processed; every key pressed in a frame is kept for WasKeyPressed.
 #include <optional>
 #include <vector>
 
@@ -32,6 +32,9 @@ public:
     void Process();
 
     bool WasBackPressed() const { return backPressed_; }
+    // Whether `key` went down in this frame's input (a key held down counts once: the platform drops
+    // its repeats).
+    bool WasKeyPressed(Key key) const { return (keysPressed_ >> static_cast<unsigned>(key)) & 1u; }
     bool IsPointerDown() const { return !touches_.empty(); }
 
     int Subscribe(GestureHandlers handlers);
@@ -86,6 +89,7 @@ private:
     std::vector<Subscriber> subscribers_;
     int nextSubscription_ = 1;
     bool backPressed_ = false;
+    uint32_t keysPressed_ = 0;  // bit per Key
 };
 
 }  // namespace engine

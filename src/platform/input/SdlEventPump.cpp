@@ -9,6 +9,47 @@
 #include "platform/render/WindowRenderer.h"
 
 namespace engine {
+namespace {
+
+// The keys the game reads: Escape and Android's back key as the back key, and the desktop's hotkeys
+// (the digits of the main row and of the keypad both count).
+Key GameKey(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_1:
+        case SDLK_KP_1:
+            return Key::Digit1;
+        case SDLK_2:
+        case SDLK_KP_2:
+            return Key::Digit2;
+        case SDLK_3:
+        case SDLK_KP_3:
+            return Key::Digit3;
+        case SDLK_4:
+        case SDLK_KP_4:
+            return Key::Digit4;
+        case SDLK_5:
+        case SDLK_KP_5:
+            return Key::Digit5;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_m:
+            return Key::M;
+        default:
+            return Key::Other;
+    }
+}
+
+}  // namespace
+
+void SdlEventPump::ToggleFullscreen() {
+    SDL_Window* w = window_.window();
+    if (!w) return;
+    const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
 
 int SdlEventPump::FingerId(int64_t finger) {
     auto it = std::find(fingers_.begin(), fingers_.end(), finger);
@@ -81,12 +122,17 @@ bool SdlEventPump::Handle(const SDL_Event& e) {
             break;
         }
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-                if (e.type == SDL_KEYDOWN && e.key.repeat) break;
-                engine_.PostKey({Key::Back, e.type == SDL_KEYDOWN});
+        case SDL_KEYUP: {
+            // A held key repeats; the game wants one press (Space trains one tap per press).
+            if (e.type == SDL_KEYDOWN && e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_F11) {
+                if (e.type == SDL_KEYDOWN) ToggleFullscreen();
+                break;
             }
+            const Key key = GameKey(e.key.keysym.sym);
+            if (key != Key::Other) engine_.PostKey({key, e.type == SDL_KEYDOWN});
             break;
+        }
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -14,6 +14,7 @@
 
 #include "core/save/DataMgr.h"
 #include "core/state/GLOBAL.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/harness/SceneHarness.h"
 #include "game/GameBehaviours.h"
 #include "game/economy/EconomyTestPrint.h"
@@ -22,6 +23,7 @@
 #include "game/popup/PopupMgr.h"
 #include "game/ui/SaveNotice.h"
 #include "game/ui/slide/SldObjectMental.h"
+#include "game/ui/slide/SlideMgr.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "support/TempDir.h"
 
@@ -222,6 +224,60 @@ TEST_F(GameSceneEconomy, TappedAmountsRiseFromTheTapAndSpreadOut) {
 }
 
 }  // namespace
+
+// 1-5 press the bottom bar's panel buttons, Space is one training tap per press (also with a panel
+// open), M mutes and unmutes both switches and saves them; under a popup the keys do nothing.
+TEST_F(GameSceneEconomy, HotkeysOpenPanelsTrainOneTapPerPressAndMute) {
+    using engine::Key;
+    auto* slides = h->engine().SceneRoot().GetBehaviourInChildren<Prj::UI::SlideMgr>();
+    ASSERT_NE(slides, nullptr);
+    GLOBAL::TouchEnergy = 3;
+
+    h->PressKey(Key::Space);
+    h->PressKey(Key::Space);
+    EXPECT_EQ(GLOBAL::fEnergy, 6) << "one tap per press";
+
+    const struct {
+        Key key;
+        DEFINE::SLIDE panel;
+    } panels[] = {{Key::Digit1, DEFINE::SLIDE::SLIDE_MENTAL},
+                  {Key::Digit2, DEFINE::SLIDE::SLIDE_MUSCLE},
+                  {Key::Digit3, DEFINE::SLIDE::SLIDE_JOB},
+                  {Key::Digit4, DEFINE::SLIDE::SLIDE_HOME},
+                  {Key::Digit5, DEFINE::SLIDE::SLIDE_SHOP}};
+    for (const auto& p : panels) {
+        h->PressKey(p.key);
+        h->StepSeconds(1);
+        EXPECT_EQ(slides->curIdx, static_cast<int>(p.panel));
+        EXPECT_TRUE(GLOBAL::bSlideShow);
+    }
+    h->PressKey(Key::Space);
+    EXPECT_EQ(GLOBAL::fEnergy, 9) << "the character is still there to train with a panel open";
+
+    GLOBAL::bPopupShow = true;  // a popup is up
+    h->PressKey(Key::Space);
+    h->PressKey(Key::M);
+    h->PressKey(Key::Digit1);
+    h->StepSeconds(1);
+    EXPECT_EQ(GLOBAL::fEnergy, 9);
+    EXPECT_TRUE(GLOBAL::bBGM && GLOBAL::bSFX);
+    EXPECT_EQ(slides->curIdx, static_cast<int>(DEFINE::SLIDE::SLIDE_SHOP));
+    GLOBAL::bPopupShow = false;
+
+    h->PressKey(Key::M);
+    EXPECT_FALSE(GLOBAL::bBGM);
+    EXPECT_FALSE(GLOBAL::bSFX);
+    EXPECT_FALSE(h->audio().IsMusicPlaying());
+    h->PressKey(Key::M);
+    EXPECT_TRUE(GLOBAL::bBGM);
+    EXPECT_TRUE(GLOBAL::bSFX);
+    EXPECT_TRUE(h->audio().IsMusicPlaying());
+    h->PressKey(Key::M);
+    DataMgr reread((dir / "save.db").string());
+    reread.LoadData(false);
+    EXPECT_FALSE(GLOBAL::bBGM) << "saved";
+    EXPECT_FALSE(GLOBAL::bSFX) << "saved";
+}
 
 TEST_F(GameSceneEconomy, AFailedSaveIsToldOnceWithASmallBannerThatTakesNoTapsAndGoes) {
     engine::Node* banner = Deep("SaveNotice");

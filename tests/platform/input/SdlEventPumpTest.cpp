@@ -111,6 +111,32 @@ TEST_F(SdlEventPumpTest, WindowCloseEndsThePumpAndEscapeIsTheBackKey) {
     EXPECT_TRUE(h_.engine().input().WasBackPressed());
 }
 
+TEST_F(SdlEventPumpTest, HotkeysArriveOncePerPressAndHeldKeysDoNotRepeat) {
+    auto press = [&](SDL_Keycode sym, bool repeat) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.repeat = repeat ? 1 : 0;
+        pump_.Handle(e);
+        h_.StepFrames(1);
+    };
+    const struct {
+        SDL_Keycode sym;
+        engine::Key key;
+    } keys[] = {{SDLK_1, engine::Key::Digit1},
+                {SDLK_KP_5, engine::Key::Digit5},
+                {SDLK_SPACE, engine::Key::Space},
+                {SDLK_m, engine::Key::M}};
+    for (const auto& k : keys) {
+        press(k.sym, false);
+        EXPECT_TRUE(h_.engine().input().WasKeyPressed(k.key)) << static_cast<int>(k.key);
+        press(k.sym, true);  // held down: the repeats are not presses
+        EXPECT_FALSE(h_.engine().input().WasKeyPressed(k.key)) << static_cast<int>(k.key);
+    }
+    h_.StepFrames(1);
+    EXPECT_FALSE(h_.engine().input().WasKeyPressed(engine::Key::Space)) << "a press lasts one frame";
+}
+
 TEST_F(SdlEventPumpTest, MinimisingPausesTheGameAndItsSoundUntilRestored) {
     struct PauseSpy : Behaviour {
         std::vector<bool> calls;

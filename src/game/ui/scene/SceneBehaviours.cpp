@@ -3,6 +3,7 @@
 #include "engine/template/BehaviourRegistry.h"
 #include "game/ui/scene/BackKeyMgr.h"
 #include "game/ui/scene/DataMgrHost.h"
+#include "game/ui/scene/HotkeyMgr.h"
 #include "game/ui/scene/IntroMgr.h"
 #include "game/ui/scene/Logo.h"
 #include "game/ui/scene/MainMgr.h"
@@ -17,6 +18,7 @@ void RegisterSceneBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<IntroMgr>("IntroMgr");
     registry.Register<BackKeyMgr>("BackKeyMgr");
     registry.Register<DataMgrHost>("DataMgrHost");
+    registry.Register<HotkeyMgr>("HotkeyMgr");
 }
 
 }  // namespace Prj::Manager
