@@ -2,6 +2,7 @@
 // tools: `harnok-sim contact-sheet` draws the art's contact sheets (see ContactSheet.h), `harnok-sim
 // screenshots` plays the game with a scripted player and writes the reviewers' pictures (Screenshots.h),
 // `harnok-sim balance` plays the economy for designers and writes its course over time (BalanceSim.h).
+#include <cstdlib>
 #include <iostream>
 #include <string_view>
 
@@ -14,6 +15,10 @@
 #include "runner/RunOptions.h"
 
 int main(int argc, char** argv) {
+    // The tools play with scripted players, who hear every ad answered at once (the mock-up service);
+    // a run of the game itself keeps the ad service of the settings. An explicit choice is kept.
+    if (argc > 1 && std::string_view(argv[1]) != "" && argv[1][0] != '-')
+        setenv("HARNOK_AD_SERVICE", "mockup", 0);
     if (argc > 1 && std::string_view(argv[1]) == "contact-sheet")
         return harnok::RunContactSheet(argc - 1, argv + 1);
     if (argc > 1 && std::string_view(argv[1]) == "balance") return harnok::RunBalance(argc - 1, argv + 1);

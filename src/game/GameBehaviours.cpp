@@ -10,7 +10,9 @@
 #include "game/ui/character/CharacterBehaviours.h"
 #include "game/ui/scene/SceneBehaviours.h"
 #include "game/ui/slide/SlideBehaviours.h"
+#include "sdk/util/UtilBehaviours.h"
 #include "services/ads/AdsMgr.h"
+#include "services/consent/ATTManager.h"
 #include "services/host/ServiceHost.h"
 #include "services/sound/SoundMgr.h"
 
@@ -22,6 +24,8 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     Quellin::Manager::RegisterSoundBehaviours(registry);
     Prj::Manager::RegisterAdsBehaviours(registry);
     Prj::Manager::RegisterServiceHostBehaviours(registry);
+    Prj::Manager::RegisterConsentBehaviours(registry);
+    Tarvik::Util::RegisterUtilBehaviours(registry);
     Prj::Popup::RegisterPopupMgrBehaviours(registry);
     Prj::Popup::RegisterPopupBehaviours(registry);
     Prj::Game::RegisterEconomyBehaviours(registry);

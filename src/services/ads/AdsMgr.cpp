@@ -1,12 +1,19 @@
 #include "services/ads/AdsMgr.h"
 
+#include "core/log/Log.h"
 #include "core/save/DataMgr.h"
 #include "core/state/DEFINE.h"
 #include "core/state/GLOBAL.h"
 #include "engine/scene/Ref.h"
 #include "engine/template/BehaviourRegistry.h"
+#include "sdk/event/EventMgr.h"
+#include "sdk/util/CoroutineManager.h"
 #include "services/ads/AdsSettings.h"
+#include "services/ads/AppLovinMaxAdsService.h"
+#include "services/ads/BannerLayout.h"
+#include "services/ads/HouseAdSdk.h"
 #include "services/ads/MockUpAdvertisementService.h"
+#include "services/consent/ATTManager.h"
 #include "services/sound/SoundMgr.h"
 
 namespace Prj::Manager {
@@ -24,12 +31,6 @@ int Id(AdsMgr::AdEventType type) {
     return static_cast<int>(type);
 }
 
-// The tracking-consent manager is not part of the game yet; until it is, no consent prompt is asked for
-// after a rewarded ad and the caller hears the result at once.
-bool ConsentPromptWantedAfterReward() {
-    return false;
-}
-
 }  // namespace
 
 void AdsMgr::Start() {
@@ -37,7 +38,25 @@ void AdsMgr::Start() {
 }
 
 void AdsMgr::Initialize() {
-    Initialize(std::make_unique<Tarvik::Ads::MockUpAdvertisementService>());
+    const AdsSettings settings = AdsSettings::Load();
+    if (settings.Service == "mockup") {
+        Initialize(std::make_unique<Tarvik::Ads::MockUpAdvertisementService>());
+        return;
+    }
+    if (settings.Service != "house") core::Log::Error("ad settings: unknown service; the house adverts run");
+    // The placements wait on the routine host; a run without one gets it on this node.
+    if (!Tarvik::Util::CoroutineManager::Instance) node()->AddBehaviour<Tarvik::Util::CoroutineManager>();
+    if (!node()->GetBehaviour<Tarvik::Ads::BannerLayout>()) {
+        auto* layout = node()->AddBehaviour<Tarvik::Ads::BannerLayout>();
+        engine::Ref<AdsMgr> self(this);
+        layout->bannerHeight = [self] {
+            AdsMgr* mgr = self.Get();
+            return mgr && mgr->service() ? mgr->service()->GetBannerSize().y : 0.0f;
+        };
+    }
+    Initialize(std::make_unique<Tarvik::Ads::AppLovinMaxAdsService>(
+        std::make_shared<Tarvik::Ads::HouseAdSdk>(settings.HouseAdFailures), settings.SdkKey,
+        Tarvik::Util::CoroutineManager::Instance, &Tarvik::Event::EventMgr::Instance()));
 }
 
 void AdsMgr::Initialize(std::unique_ptr<Tarvik::Ads::IAdvertisementsService> advertisementsService) {
@@ -92,7 +111,14 @@ void AdsMgr::OnWatchedAd(bool success, IAdvertisement* advertisement, const AdRe
         constexpr int kAdCount = static_cast<int>(DEFINE::ACHIVEMENT::ADCNT);
         GLOBAL::AchiveData[kAdCount] = GLOBAL::AchiveData[kAdCount] + T_BigInteger(1);
         if (Quellin::Manager::DataMgr::Inst) Quellin::Manager::DataMgr::Inst->SaveAchive(kAdCount);
-        if (ConsentPromptWantedAfterReward()) return;
+        // The consent prompt gets its chance first; the caller then hears of the reward.
+        auto* consent = ATTManager::Instance();
+        if (consent && consent->CountUpToRequest()) {
+            consent->Request([callback, advertisement] {
+                if (callback) callback(true, advertisement);
+            });
+            return;
+        }
     }
     if (callback) callback(success, advertisement);
 }

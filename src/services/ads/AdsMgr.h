@@ -4,7 +4,8 @@
 // ShowAd shows an interstitial or rewarded ad with the music silenced around it, counts watched rewarded
 // ads for the achievements, and answers the caller at most once.
 //
-// Desktop runs build the mock-up service (every show answers success at once).
+// The service is a setting (AdsSettings::Service): the SDK-backed service on the desktop's house
+// adverts by default, or the mock-up one (every show answers success at once).
 #include <memory>
 #include <optional>
 #include <string>

@@ -15,6 +15,9 @@ AdsSettings AdsSettings::LoadFrom(const std::filesystem::path& file) {
     s.InterstitialAdId = ads.Get("interstitialAdId", "HARNOK_AD_INTERSTITIAL_ID");
     s.RewardAdId = ads.Get("rewardAdId", "HARNOK_AD_REWARD_ID");
     s.BannerAdId = ads.Get("bannerAdId", "HARNOK_AD_BANNER_ID");
+    s.Service = ads.Get("service", "HARNOK_AD_SERVICE");
+    if (s.Service.empty()) s.Service = "house";
+    s.HouseAdFailures = ads.Get("houseAdFailures", "HARNOK_AD_FAIL");
     return s;
 }
 

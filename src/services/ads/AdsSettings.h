@@ -13,6 +13,12 @@ struct AdsSettings {
     std::string InterstitialAdId;
     std::string RewardAdId;
     std::string BannerAdId;
+    // "house" (the desktop's house adverts through the SDK-backed service) or "mockup" (every show
+    // succeeds at once); HARNOK_AD_SERVICE.
+    std::string Service;
+    // House adverts only: load failures to inject, "" or a comma list of "banner", "interstitial",
+    // "rewarded", each optionally ":N" for the first N loads only (HARNOK_AD_FAIL).
+    std::string HouseAdFailures;
 
     // From the settings file found among the assets.
     static AdsSettings Load();

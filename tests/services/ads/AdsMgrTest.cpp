@@ -21,6 +21,7 @@
 #include "services/ads/MockUpAdvertisementService.h"
 #include "services/sound/SOUND.h"
 #include "services/sound/SoundMgr.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -39,6 +40,7 @@ constexpr size_t kAdCount = static_cast<size_t>(DEFINE::ACHIVEMENT::ADCNT);
 
 class AdsMgrTest : public testing::Test {
 protected:
+    testsupport::ScopedEnv mockup_{"HARNOK_AD_SERVICE", "mockup"};
     AdsMgrTest() {
         GLOBAL::ResetForTests();
         engine::HarnessOptions o;
