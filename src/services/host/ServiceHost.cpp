@@ -3,7 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/template/BehaviourRegistry.h"
+#include "sdk/util/CoroutineManager.h"
 #include "services/ads/AdsMgr.h"
+#include "services/consent/ATTManager.h"
 
 namespace Prj::Manager {
 
@@ -21,6 +23,8 @@ struct WholeRunManager {
 
 // The managers that last the whole run, built in this order when the host wakes. One line each.
 constexpr WholeRunManager kManagers[] = {
+    {"CoroutineManager", &Build<Tarvik::Util::CoroutineManager>},  // before the managers that wait on it
+    {"ATTManager", &Build<ATTManager>},
     {"AdsMgr", &Build<AdsMgr>},
 };
 
