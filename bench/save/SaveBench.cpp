@@ -1,7 +1,10 @@
 // Save store timings, all in one run on one disk:
 //   1. the reference: the same ~170 keys written as one file (write temp + fsync + rename)
-//   2. a single-key save, a full save, the whole load, a checkpoint
-//   3. frame times of a simulated frame loop with and without the game's saves running
+//   2. a single-key save, a full save, the whole load, a checkpoint; the saves again at equal
+//      durability (synchronous=FULL: every commit waits for the disk, as the fsync'd file does)
+//   3. frame times of a simulated frame loop: no saves, saves without checkpoints, saves with the
+//      checkpoint hand-off
+//   4. the journal over a simulated week of play at full speed (the worker's worst case)
 // Prints p50/p99 per measurement and the ratios against the goals, then runs the registered Google
 // Benchmark cases. Usage: bench_save [--dir=DIR] [--frames=N] [benchmark flags]
 #include <benchmark/benchmark.h>
@@ -129,6 +132,42 @@ void Verdict(const char* goal, double value, double limit) {
     std::printf("  %-56s %7.3f  (goal <= %.3f)  %s\n", goal, value, limit, value <= limit ? "ok" : "MISSED");
 }
 
+struct WeekOfPlay {
+    int singles = 0, fulls = 0;
+    double seconds = 0;
+    uintmax_t largestJournal = 0, mainFile = 0;
+};
+
+// Seven days of the game's saves as fast as they run: two single-key saves a second, the full save and
+// its checkpoint hand-off every minute; the journal's size sampled every simulated minute.
+WeekOfPlay PlayAWeek() {
+    namespace fs = std::filesystem;
+    const std::string db = g_dir + "/week.db";
+    WeekOfPlay w;
+    GLOBAL::ResetForTests();
+    DataMgr mgr(db);
+    mgr.LoadData(false);
+    FillState();
+    const auto t0 = Clock::now();
+    for (int minute = 0; minute < 7 * 24 * 60; ++minute) {
+        for (int second = 0; second < 60; ++second) {
+            Play(second);
+            mgr.SaveAchive(6);
+            mgr.SaveAchive(11);
+            w.singles += 2;
+        }
+        mgr.SaveData();
+        mgr.Checkpoint();
+        ++w.fulls;
+        std::error_code ec;
+        w.largestJournal = std::max(w.largestJournal, fs::file_size(db + "-wal", ec));
+    }
+    mgr.Store().WaitForCheckpoints();
+    w.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    w.mainFile = fs::file_size(db);
+    return w;
+}
+
 int Study(int frames) {
     const std::string db = g_dir + "/save.db";
     const std::string file = g_dir + "/save.bin";
@@ -172,6 +211,24 @@ int Study(int frames) {
             mgr.SaveData();
         });
     Print("checkpoint after a full save, same thread", checkpoint);
+    // Equal durability: the same saves with every commit waiting for the disk.
+    mgr.Store().WaitForCheckpoints();
+    mgr.Store().SetFullSync(true);
+    const Stats singleFull = Measure(
+        1000, [&] { mgr.SaveAchive(saves % 22); },
+        [&] {
+            Play(saves);
+            if (++saves % 120 == 0) mgr.CheckpointNow();
+        });
+    Print("single-key save, synchronous=FULL", singleFull);
+    const Stats fullFull = Measure(
+        200, [&] { mgr.SaveData(); },
+        [&] {
+            mgr.CheckpointNow();
+            Play(saves++);
+        });
+    Print("full save, synchronous=FULL", fullFull);
+    mgr.Store().SetFullSync(false);
     const Stats load = Measure(200, [&] { mgr.LoadData(false); });
     Print("whole load (LoadData)", load);
     const Stats openLoad = Measure(100, [&] {
@@ -189,30 +246,42 @@ int Study(int frames) {
         const double us = Micros(Clock::now() - t0);
         work = static_cast<int>(work * (1000.0 / std::max(us, 1.0)));
     }
-    std::vector<double> quiet, busy;
+    // Blocks in turn: no saves; the game's saves without checkpoints; the same with the checkpoint
+    // hand-off after each full save. (A block without checkpoints writes far less than the journal's
+    // bound, so no checkpoint runs on the frame path there either.)
+    std::vector<double> quiet, saving, checkpointing;
     int frame = 0;
     constexpr int kBlock = 600;
-    for (int block = 0; block < 2 * frames / kBlock; ++block) {
-        const bool withSaves = block % 2 == 1;
+    for (int block = 0; block < 3 * frames / kBlock; ++block) {
+        const int kind = block % 3;
+        std::vector<double>& out = kind == 0 ? quiet : kind == 1 ? saving : checkpointing;
         for (int f = 0; f < kBlock; ++f, ++frame) {
             const auto t0 = Clock::now();
             FrameWork(work);
             Play(frame);
-            if (withSaves) {
-                // 60 frames a second: a single-key save every 30 frames, the full save and its
-                // checkpoint hand-off every 600 (ten times the game's rate).
+            if (kind != 0) {
+                // 60 frames a second: a single-key save every 30 frames, the full save every 600 (ten
+                // times the game's rate).
                 if (frame % 30 == 0) mgr.SaveAchive(frame % 22);
                 if (frame % kBlock == kBlock - 1) {
                     mgr.SaveData();
-                    mgr.Checkpoint();
+                    if (kind == 2) mgr.Checkpoint();
                 }
             }
-            (withSaves ? busy : quiet).push_back(Micros(Clock::now() - t0));
+            out.push_back(Micros(Clock::now() - t0));
         }
+        if (kind == 2) mgr.Store().WaitForCheckpoints();
     }
-    const Stats q = Percentiles(quiet), b = Percentiles(busy);
+    const Stats q = Percentiles(quiet), b = Percentiles(saving), c = Percentiles(checkpointing);
     Print("frame without saves", q);
-    Print("frame with saves running", b);
+    Print("frame with saves, no checkpoints", b);
+    Print("frame with saves and checkpoints", c);
+
+    const WeekOfPlay week = PlayAWeek();
+    std::printf(
+        "  a simulated week (%d single-key saves, %d full saves) in %.1f s: journal at most %.0f KiB,"
+        " main file %.0f KiB\n",
+        week.singles, week.fulls, week.seconds, week.largestJournal / 1024.0, week.mainFile / 1024.0);
 
     std::printf("Goals\n");
     Verdict("single-key save p50 / file write p50", single.p50 / fileWrite.p50, 0.10);
@@ -220,6 +289,14 @@ int Study(int frames) {
     Verdict("full save p50 / file write p50", full.p50 / fileWrite.p50, 1.5);
     Verdict("whole load p50, ms", load.p50 / 1000.0, 5.0);
     Verdict("frame p99 with saves / without", b.p99 / q.p99, 1.1);
+    Verdict("frame p99 with checkpoints / without", c.p99 / b.p99, 1.1);
+    Verdict("journal after a simulated week, MiB", week.largestJournal / 1048576.0, 4.0);
+    std::printf("At equal durability (every commit on disk, as the fsync'd file)\n");
+    std::printf("  %-56s %7.3f\n", "single-key save FULL p50 / file write p50",
+                singleFull.p50 / fileWrite.p50);
+    std::printf("  %-56s %7.3f\n", "full save FULL p50 / file write p50", fullFull.p50 / fileWrite.p50);
+    std::printf("  %-56s %7.3f\n", "single-key save NORMAL p50 / FULL p50", single.p50 / singleFull.p50);
+    std::printf("  %-56s %7.3f\n", "full save NORMAL p50 / FULL p50", full.p50 / fullFull.p50);
     mgr.Store().WaitForCheckpoints();
     return 0;
 }

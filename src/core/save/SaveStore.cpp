@@ -192,6 +192,11 @@ bool SaveStore::HasTable() {
     return rc == SQLITE_ROW;
 }
 
+void SaveStore::SetFullSync(bool full) {
+    RequireOpen();
+    Exec(full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+}
+
 void SaveStore::SetBusyTimeout(int milliseconds) {
     busyTimeoutMs_ = milliseconds;
     if (db_ != nullptr) sqlite3_busy_timeout(db_, milliseconds);

@@ -65,6 +65,9 @@ public:
     // Set when an existing file held no game table (0 bytes, or another program's database); the table
     // was made and the store is empty.
     const std::string& OpenNote() const { return note_; }
+    // Measurements only: every commit waits for the disk (synchronous=FULL), the durability of a file
+    // written with fsync, at its cost.
+    void SetFullSync(bool full);
     // How long one statement waits for another connection's lock before it fails as Locked.
     void SetBusyTimeout(int milliseconds);
     // Closes and opens the same path again (after a lock was in the way).
