@@ -1,8 +1,8 @@
 #pragma once
-// The behaviour of the engine's test scene (assets/Scenes/TestScene.json), the scene `harnok` opens
-// until the game's first scene exists: a button that counts presses and plays a sound, a ball that
-// follows drags, a scroll list, a spinning sprite and a cool-down gauge. Scene tests drive it through
-// the harness like any game scene.
+// The behaviour of the engine's test scene (assets/Scenes/TestScene.json), opened with
+// `harnok --scene TestScene` to try the engine alone: a button that counts presses and plays a sound, a
+// ball that follows drags, a scroll list, a spinning sprite and a cool-down gauge. Scene tests drive it
+// through the harness like any game scene.
 #include <string>
 
 #include "engine/scene/Behaviour.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Jewels paid by the bonus calendars, by the calendar's counter before the claim.
 #include <array>
+#include <cstddef>
 
 namespace Prj::Popup {
 
