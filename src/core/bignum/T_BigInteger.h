@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
-#include <random>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,8 +23,9 @@ class T_BigInteger {
 public:
     static constexpr int maxLength = 70;
     using Words = std::array<uint32_t, maxLength>;
-    // The random source of the number-theory operations; injected so that runs repeat.
-    using RandomSource = std::mt19937;
+    // The random source of the number-theory operations (a std::mt19937, T_BigIntegerRandom.h); injected
+    // so that runs repeat. Only the extras use it, so the game's includes stay free of <random>.
+    class RandomSource;
 
     // The value in two's complement. The sign is bit 31 of data[maxLength - 1]. A non-negative value
     // has zeros at and above dataLength; a negative one normally has dataLength == maxLength.

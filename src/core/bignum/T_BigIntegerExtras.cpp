@@ -14,6 +14,7 @@
 #include <ostream>
 
 #include "core/bignum/T_BigInteger.h"
+#include "core/bignum/T_BigIntegerRandom.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "BigIntegerModel.h"
 #include "core/bignum/T_BigInteger.h"
+#include "core/bignum/T_BigIntegerRandom.h"
 
 using namespace bignum_test;
 
