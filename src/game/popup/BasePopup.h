@@ -3,7 +3,8 @@
 // punch on unscaled time (so it also opens while the game is paused), and only then opens the input
 // gate GLOBAL::bTouch. Closing has no animation: the object goes at once and the gate opens again.
 //
-// Derived popups override OnShowPopup, OnHidePopup and OnHidePopupNow and call the base version first.
+// Derived popups override the steps they add to (OnShowPopup, OnHidePopup, OnHidePopupNow) and call
+// the base version first.
 // Their buttons follow one rule: act only while GLOBAL::bTouch is set, clear it, do the work, then call
 // Calls::Popups::HidePopup().
 #include "engine/scene/Behaviour.h"

@@ -53,14 +53,6 @@ void PopupAchivement::OnShowPopup() {
     Refresh(achiveList1);
 }
 
-void PopupAchivement::OnHidePopup() {
-    BasePopup::OnHidePopup();
-}
-
-void PopupAchivement::OnHidePopupNow() {
-    BasePopup::OnHidePopupNow();
-}
-
 void PopupAchivement::TouchTab() {
     if (!bInit) {
         Refresh(achiveList2);

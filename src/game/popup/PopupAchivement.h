@@ -18,8 +18,6 @@ public:
     bool bInit = false;                    // the second tab's rows have been refreshed
 
     void OnShowPopup() override;
-    void OnHidePopup() override;
-    void OnHidePopupNow() override;
     void TouchTab();
     void TouchClose();
     void TouchAchievement();

@@ -48,14 +48,6 @@ void PopupConfig::OnShowPopup() {
     SetSfx();
 }
 
-void PopupConfig::OnHidePopup() {
-    BasePopup::OnHidePopup();
-}
-
-void PopupConfig::OnHidePopupNow() {
-    BasePopup::OnHidePopupNow();
-}
-
 void PopupConfig::SetBgm() {
     ShowLook(gBgm, GLOBAL::bBGM);
 }

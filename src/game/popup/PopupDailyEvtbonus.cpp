@@ -19,14 +19,6 @@ void PopupDailyEvtbonus::OnShowPopup() {
     InitCalendarCells(gObj);
 }
 
-void PopupDailyEvtbonus::OnHidePopup() {
-    BasePopup::OnHidePopup();
-}
-
-void PopupDailyEvtbonus::OnHidePopupNow() {
-    BasePopup::OnHidePopupNow();
-}
-
 void PopupDailyEvtbonus::TouchClose() {
     ClaimCalendarDay(Calendar::Event1);
 }

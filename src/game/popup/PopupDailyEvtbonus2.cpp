@@ -19,14 +19,6 @@ void PopupDailyEvtbonus2::OnShowPopup() {
     InitCalendarCells(gObj);
 }
 
-void PopupDailyEvtbonus2::OnHidePopup() {
-    BasePopup::OnHidePopup();
-}
-
-void PopupDailyEvtbonus2::OnHidePopupNow() {
-    BasePopup::OnHidePopupNow();
-}
-
 void PopupDailyEvtbonus2::TouchClose() {
     ClaimCalendarDay(Calendar::Event2);
 }

@@ -15,8 +15,6 @@ public:
     std::vector<DailyObj*> gObj;  // the cells, in template order
 
     void OnShowPopup() override;
-    void OnHidePopup() override;
-    void OnHidePopupNow() override;
     void TouchClose();
 
     void Bind(engine::Binder& binder) override;

@@ -19,14 +19,6 @@ void PopupDailybonus::OnShowPopup() {
     InitCalendarCells(gObj);
 }
 
-void PopupDailybonus::OnHidePopup() {
-    BasePopup::OnHidePopup();
-}
-
-void PopupDailybonus::OnHidePopupNow() {
-    BasePopup::OnHidePopupNow();
-}
-
 void PopupDailybonus::TouchClose() {
     ClaimCalendarDay(Calendar::Daily);
 }

@@ -90,14 +90,6 @@ void PopupJobunlock::OnShowPopup() {
     if (gImgParent) gJobImg = engine().Instantiate(Quellin::util::Utils::PrefabPathJobImg(job), gImgParent);
 }
 
-void PopupJobunlock::OnHidePopup() {
-    BasePopup::OnHidePopup();
-}
-
-void PopupJobunlock::OnHidePopupNow() {
-    BasePopup::OnHidePopupNow();
-}
-
 void PopupJobunlock::TouchShareActive() {
     core::Log::Debug("TouchShareActive");
     Calls::Sound::PlaySFX(SOUND::SFX_BTN0);

@@ -14,8 +14,6 @@ public:
     engine::Node* gJobImg = nullptr;     // the job picture shown
 
     void OnShowPopup() override;
-    void OnHidePopup() override;
-    void OnHidePopupNow() override;
     void TouchClose();
     void TouchShareActive();
     // 0 Facebook, 1 Twitter, 2 the system share sheet.

@@ -33,14 +33,6 @@ void PopupLogin::OnShowPopup() {
     ShowAmounts();
 }
 
-void PopupLogin::OnHidePopup() {
-    BasePopup::OnHidePopup();
-}
-
-void PopupLogin::OnHidePopupNow() {
-    BasePopup::OnHidePopupNow();
-}
-
 void PopupLogin::ShowAmounts() {
     if (tEnergy && tEnergy->text) tEnergy->text->value = Utils::formatNumberBI(GLOBAL::biRewardEnergy);
     if (tMoney && tMoney->text) tMoney->text->value = Utils::formatNumberBI(GLOBAL::biRewardMoney);

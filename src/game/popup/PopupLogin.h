@@ -12,8 +12,6 @@ public:
     bool bGet = true;  // the reward has not been paid yet
 
     void OnShowPopup() override;
-    void OnHidePopup() override;
-    void OnHidePopupNow() override;
     void TouchClose();
     void TouchDoubleReward();
     void GetReward();

@@ -23,14 +23,6 @@ void PopupQuit::OnShowPopup() {
     Calls::Save::SaveData();
 }
 
-void PopupQuit::OnHidePopup() {
-    BasePopup::OnHidePopup();
-}
-
-void PopupQuit::OnHidePopupNow() {
-    BasePopup::OnHidePopupNow();
-}
-
 void PopupQuit::TouchClose() {
     core::Log::Debug("TouchClose");
     if (!GLOBAL::bTouch) return;

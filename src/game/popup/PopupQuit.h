@@ -7,8 +7,6 @@ namespace Prj::Popup {
 class PopupQuit : public BasePopup {
 public:
     void OnShowPopup() override;
-    void OnHidePopup() override;
-    void OnHidePopupNow() override;
     void TouchClose();
     void TouchQuit();
 

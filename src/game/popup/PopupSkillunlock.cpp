@@ -41,14 +41,6 @@ void PopupSkillunlock::OnShowPopup() {
         for (size_t i = 0; i < 2; ++i) SetShown(*looks, i, i == shown);
 }
 
-void PopupSkillunlock::OnHidePopup() {
-    BasePopup::OnHidePopup();
-}
-
-void PopupSkillunlock::OnHidePopupNow() {
-    BasePopup::OnHidePopupNow();
-}
-
 void PopupSkillunlock::TouchClose() {
     core::Log::Debug("TouchClose");
     if (!GLOBAL::bTouch) return;

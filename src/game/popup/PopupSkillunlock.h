@@ -14,8 +14,6 @@ public:
     std::vector<engine::Node*> gSkillDescription;
 
     void OnShowPopup() override;
-    void OnHidePopup() override;
-    void OnHidePopupNow() override;
     void TouchClose();
 
     void Bind(engine::Binder& binder) override;

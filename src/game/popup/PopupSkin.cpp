@@ -73,14 +73,6 @@ void PopupSkin::OnShowPopup() {
     Tint(imgHair, Pick(DEFINE::HAIR_COLOR, GLOBAL::iHairColorIdx));
 }
 
-void PopupSkin::OnHidePopup() {
-    BasePopup::OnHidePopup();
-}
-
-void PopupSkin::OnHidePopupNow() {
-    BasePopup::OnHidePopupNow();
-}
-
 void PopupSkin::TouchToggle(int _idx) {
     core::Log::Debug("TouchToggle : " + std::to_string(_idx));
     if (iToggle == 0) {

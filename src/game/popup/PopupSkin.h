@@ -18,8 +18,6 @@ public:
     std::vector<engine::Node*> gHairColor;  // selection marks of the five hair colours
 
     void OnShowPopup() override;
-    void OnHidePopup() override;
-    void OnHidePopupNow() override;
     void TouchClose();
     // Flips the tab whatever the index.
     void TouchToggle(int _idx);
