@@ -1,13 +1,18 @@
 #include "game/popup/BasePopup.h"
 
+#include "core/log/Log.h"
 #include "core/state/DEFINE.h"
 #include "core/state/GLOBAL.h"
 #include "engine/Engine.h"
+#include "game/calls/PopupCalls.h"
+#include "game/calls/SoundCalls.h"
+#include "services/sound/SOUND.h"
 
 namespace Prj::Popup {
 
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
+using Quellin::Global::SOUND;
 
 namespace {
 engine::Vec3 ToVec3(const core::Vector3& v) {
@@ -61,6 +66,14 @@ void BasePopup::OnHidePopupNow() {
     GLOBAL::bPopupShow = false;
     Close();
     GLOBAL::bTouch = true;
+}
+
+void BasePopup::TouchClose() {
+    core::Log::Debug("TouchClose");
+    if (!GLOBAL::bTouch) return;
+    GLOBAL::bTouch = false;
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
+    Calls::Popups::HidePopup();
 }
 
 void BasePopup::Close() {

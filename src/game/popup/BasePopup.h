@@ -29,6 +29,10 @@ public:
     // Second step of OnHidePopup: the popup leaves the screen and the gate opens.
     void EndHidePopup();
 
+    // The usual close button ("TouchClose"): acts once through the gate GLOBAL::bTouch, clicks and closes
+    // the popup. Popups whose close does more declare their own.
+    void TouchClose();
+
     // True while the opening animation plays.
     bool IsOpening() const { return m_Opening.IsActive(); }
 

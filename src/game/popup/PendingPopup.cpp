@@ -7,12 +7,10 @@
 #include "engine/scene/Node.h"
 #include "game/calls/PopupCalls.h"
 #include "game/calls/SoundCalls.h"
-#include "services/sound/SOUND.h"
 
 namespace Prj::Popup {
 
 using Quellin::Global::GLOBAL;
-using Quellin::Global::SOUND;
 
 void PendingPopup::Awake() {
     RegisterHandler("TouchClose", [this] { TouchClose(); });
@@ -24,14 +22,6 @@ void PendingPopup::Awake() {
         for (const auto& child : n.children()) walk(*child);
     };
     walk(*node());
-}
-
-void PendingPopup::TouchClose() {
-    core::Log::Debug("TouchClose");
-    if (!GLOBAL::bTouch) return;
-    GLOBAL::bTouch = false;
-    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
-    Calls::Popups::HidePopup();
 }
 
 }  // namespace Prj::Popup

@@ -14,7 +14,6 @@ public:
     explicit PendingPopup(std::string className = "PendingPopup") : name_(std::move(className)) {}
 
     void Awake() override;
-    void TouchClose();
 
 private:
     std::string name_;

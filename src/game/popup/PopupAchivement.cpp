@@ -66,13 +66,6 @@ void PopupAchivement::TouchTab() {
     SetShown(gBtns, 1, was == 1);
 }
 
-void PopupAchivement::TouchClose() {
-    if (!GLOBAL::bTouch) return;
-    GLOBAL::bTouch = false;
-    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
-    Calls::Popups::HidePopup();
-}
-
 void PopupAchivement::TouchAchievement() {
     core::Log::Info("TouchAchievement");
     Calls::Sound::PlaySFX(SOUND::SFX_BTN0);

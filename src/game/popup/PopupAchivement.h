@@ -19,7 +19,6 @@ public:
 
     void OnShowPopup() override;
     void TouchTab();
-    void TouchClose();
     void TouchAchievement();
 
     void Bind(engine::Binder& binder) override;

@@ -92,12 +92,4 @@ void PopupConfig::TouchMoregame() {
     SystemBrowser::Open(StoreLinks::Get().MORE_GAME_AND);
 }
 
-void PopupConfig::TouchClose() {
-    core::Log::Debug("TouchClose");
-    if (!GLOBAL::bTouch) return;
-    GLOBAL::bTouch = false;
-    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
-    Calls::Popups::HidePopup();
-}
-
 }  // namespace Prj::Popup

@@ -13,7 +13,6 @@ public:
     std::vector<engine::Node*> gSfx;  // [0] sound-off look, [1] sound-on look
 
     void OnShowPopup() override;
-    void TouchClose();
     void TouchBgm();
     void TouchSfx();
     void TouchRate();

@@ -111,12 +111,4 @@ void PopupJobunlock::TouchShare(int _iType) {
     Calls::Save::SaveAchive(static_cast<int>(cnt));
 }
 
-void PopupJobunlock::TouchClose() {
-    core::Log::Debug("TouchClose");
-    if (!GLOBAL::bTouch) return;
-    GLOBAL::bTouch = false;
-    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
-    Calls::Popups::HidePopup();
-}
-
 }  // namespace Prj::Popup

@@ -14,7 +14,6 @@ public:
     engine::Node* gJobImg = nullptr;     // the job picture shown
 
     void OnShowPopup() override;
-    void TouchClose();
     void TouchShareActive();
     // 0 Facebook, 1 Twitter, 2 the system share sheet.
     void TouchShare(int _iType);

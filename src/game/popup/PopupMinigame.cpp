@@ -34,12 +34,4 @@ void PopupMinigame::TouchStartGame(int iIdx) {
         core::Log::Error("PopupMinigame: no scene manager; the scene stays");
 }
 
-void PopupMinigame::TouchClose() {
-    core::Log::Debug("TouchClose");
-    if (!GLOBAL::bTouch) return;
-    GLOBAL::bTouch = false;
-    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
-    Calls::Popups::HidePopup();
-}
-
 }  // namespace Prj::Popup

@@ -9,7 +9,6 @@ namespace Prj::Popup {
 class PopupMinigame : public BasePopup {
 public:
     void TouchStartGame(int iIdx);
-    void TouchClose();
 
     void Awake() override;
 };

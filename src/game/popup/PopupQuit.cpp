@@ -6,12 +6,10 @@
 #include "game/calls/PopupCalls.h"
 #include "game/calls/SaveCalls.h"
 #include "game/calls/SoundCalls.h"
-#include "services/sound/SOUND.h"
 
 namespace Prj::Popup {
 
 using Quellin::Global::GLOBAL;
-using Quellin::Global::SOUND;
 
 void PopupQuit::Awake() {
     RegisterHandler("TouchClose", [this] { TouchClose(); });
@@ -21,14 +19,6 @@ void PopupQuit::Awake() {
 void PopupQuit::OnShowPopup() {
     BasePopup::OnShowPopup();
     Calls::Save::SaveData();
-}
-
-void PopupQuit::TouchClose() {
-    core::Log::Debug("TouchClose");
-    if (!GLOBAL::bTouch) return;
-    GLOBAL::bTouch = false;
-    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
-    Calls::Popups::HidePopup();
 }
 
 void PopupQuit::TouchQuit() {

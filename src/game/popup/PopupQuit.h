@@ -7,7 +7,6 @@ namespace Prj::Popup {
 class PopupQuit : public BasePopup {
 public:
     void OnShowPopup() override;
-    void TouchClose();
     void TouchQuit();
 
     void Awake() override;

@@ -6,13 +6,11 @@
 #include "engine/template/Binder.h"
 #include "game/calls/PopupCalls.h"
 #include "game/calls/SoundCalls.h"
-#include "services/sound/SOUND.h"
 
 namespace Prj::Popup {
 
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
-using Quellin::Global::SOUND;
 
 namespace {
 
@@ -39,14 +37,6 @@ void PopupSkillunlock::OnShowPopup() {
     const size_t shown = steroid ? 1 : 0;
     for (const auto* looks : {&gTitleImg, &gSkillImg, &gSkillDescription})
         for (size_t i = 0; i < 2; ++i) SetShown(*looks, i, i == shown);
-}
-
-void PopupSkillunlock::TouchClose() {
-    core::Log::Debug("TouchClose");
-    if (!GLOBAL::bTouch) return;
-    GLOBAL::bTouch = false;
-    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
-    Calls::Popups::HidePopup();
 }
 
 }  // namespace Prj::Popup

@@ -14,7 +14,6 @@ public:
     std::vector<engine::Node*> gSkillDescription;
 
     void OnShowPopup() override;
-    void TouchClose();
 
     void Bind(engine::Binder& binder) override;
     void Awake() override;
