@@ -12,6 +12,7 @@
 #include "game/ui/slide/SlideBehaviours.h"
 #include "sdk/util/UtilBehaviours.h"
 #include "services/ads/AdsMgr.h"
+#include "services/analytics/AnalyticsBehaviours.h"
 #include "services/consent/ATTManager.h"
 #include "services/host/ServiceHost.h"
 #include "services/sound/SoundMgr.h"
@@ -25,6 +26,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     Prj::Manager::RegisterAdsBehaviours(registry);
     Prj::Manager::RegisterServiceHostBehaviours(registry);
     Prj::Manager::RegisterConsentBehaviours(registry);
+    Quellin::Platform::RegisterAnalyticsBehaviours(registry);
     Tarvik::Util::RegisterUtilBehaviours(registry);
     Prj::Popup::RegisterPopupMgrBehaviours(registry);
     Prj::Popup::RegisterPopupBehaviours(registry);

@@ -6,6 +6,7 @@
 #include "core/save/LevelStep.h"
 #include "core/state/GLOBAL.h"
 #include "game/calls/AdsCalls.h"
+#include "game/calls/AnalyticsCalls.h"
 #include "game/calls/CharacterCalls.h"
 #include "game/calls/GameCalls.h"
 #include "game/calls/HudCalls.h"
@@ -51,6 +52,7 @@ void LevelMgr::LevelUpMental() {
     Calls::Slide::SetDisplay(DEFINE::SLIDE::SLIDE_MENTAL);
     SetAchive(Index(ACHIVEMENT::MENTALLV), stat.iLevel);
     SaveAchive(Index(ACHIVEMENT::MENTALLV));
+    Calls::Analytics::onMentalLevelUp(stat.iLevel);
 }
 
 void LevelMgr::LevelUpMuscle(int muscleType) {
@@ -73,6 +75,7 @@ void LevelMgr::LevelUpMuscle(int muscleType) {
     SaveAchive(Index(ACHIVEMENT::MUSCLELV));
     SaveAchive(Index(ACHIVEMENT::WAITENERGY));
     SaveAchive(kFirstMuscleAchievement + muscleType);
+    Calls::Analytics::onMuscleLevelUp(muscleType, stat.iLevel);
 }
 
 void LevelMgr::LevelUpSkill(int skillType) {
@@ -86,6 +89,7 @@ void LevelMgr::LevelUpSkill(int skillType) {
     GLOBAL::fMoney -= DEFINE::SkillPrice[static_cast<size_t>(skill.iLevel - 1)];
     skill.iLevel += 1;
     Calls::Slide::SetDisplay(DEFINE::SLIDE::SLIDE_MENTAL);
+    Calls::Analytics::onSkillLevelUp(skillType, skill.iLevel);
 }
 
 void LevelMgr::SelectJob(int jobType) {
@@ -104,6 +108,7 @@ void LevelMgr::SelectJob(int jobType) {
     SetAchive(Index(ACHIVEMENT::WAITEMONEY), GLOBAL::WaitMoney);
     SaveAchive(Index(ACHIVEMENT::JOBLV));
     SaveAchive(Index(ACHIVEMENT::WAITEMONEY));
+    Calls::Analytics::onJobSelect(jobType);
     CountInterstitial();
 }
 

@@ -3,6 +3,7 @@
 #include "core/log/Log.h"
 #include "core/state/GLOBAL.h"
 #include "engine/template/Binder.h"
+#include "game/calls/AnalyticsCalls.h"
 #include "game/calls/PopupCalls.h"
 #include "game/calls/SaveCalls.h"
 #include "game/calls/SoundCalls.h"
@@ -21,11 +22,6 @@ void ShowLook(const std::vector<engine::Node*>& looks, bool on) {
     if (looks.size() > 1 && looks[1]) looks[1]->SetActive(on);
     if (!looks.empty() && looks[0]) looks[0]->SetActive(!on);
 }
-
-// The analytics facade is not in the game yet: Analytics::onAppRatingAccessed() and
-// Analytics::onMoregameAccessed() go here when it lands.
-void ReportAppRatingAccessed() {}
-void ReportMoregameAccessed() {}
 
 }  // namespace
 
@@ -82,13 +78,13 @@ void PopupConfig::TouchSfx() {
 void PopupConfig::TouchRate() {
     core::Log::Debug("TouchRate");
     Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
-    ReportAppRatingAccessed();
+    Calls::Analytics::onAppRatingAccessed();
     SystemBrowser::Open(StoreLinks::Get().RATE_AND);
 }
 
 void PopupConfig::TouchMoregame() {
     Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
-    ReportMoregameAccessed();
+    Calls::Analytics::onMoregameAccessed();
     SystemBrowser::Open(StoreLinks::Get().MORE_GAME_AND);
 }
 

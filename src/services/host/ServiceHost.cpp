@@ -5,6 +5,9 @@
 #include "engine/template/BehaviourRegistry.h"
 #include "sdk/util/CoroutineManager.h"
 #include "services/ads/AdsMgr.h"
+#include "services/analytics/Analytics.h"
+#include "services/analytics/AnalyticsMgr.h"
+#include "services/analytics/FirebaseMgr.h"
 #include "services/consent/ATTManager.h"
 
 namespace Prj::Manager {
@@ -26,6 +29,9 @@ constexpr WholeRunManager kManagers[] = {
     {"CoroutineManager", &Build<Tarvik::Util::CoroutineManager>},  // before the managers that wait on it
     {"ATTManager", &Build<ATTManager>},
     {"AdsMgr", &Build<AdsMgr>},
+    {"AnalyticsMgr", &Build<Quellin::Manager::AnalyticsMgr>},
+    {"Analytics", &Build<Quellin::Platform::Analytics>},
+    {"FirebaseMgr", &Build<Quellin::Platform::FirebaseMgr>},
 };
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include "services/analytics/AnalyticsMgr.h"
+
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "core/log/Log.h"
+#include "core/state/DEFINE.h"
+#include "core/state/GLOBAL.h"
+#include "core/time/WallClock.h"
+#include "engine/Engine.h"
+#include "engine/files/DataDir.h"
+#include "engine/files/SettingsSection.h"
+#include "services/analytics/AnalyticsLog.h"
+#include "services/analytics/AnalyticsUploader.h"
+
+namespace Quellin::Manager {
+
+namespace {
+
+double NumberOr(const std::string& text, double fallback) {
+    try {
+        const double v = text.empty() ? fallback : std::stod(text);
+        return v > 0 ? v : fallback;
+    } catch (const std::exception&) {
+        core::Log::Warn("analytics settings: not a number, the default is used");
+        return fallback;
+    }
+}
+
+std::string FloatText(double value) {
+    std::ostringstream out;
+    out << static_cast<float>(value);
+    return out.str();
+}
+
+}  // namespace
+
+AnalyticsMgr::AnalyticsMgr() = default;
+AnalyticsMgr::~AnalyticsMgr() = default;
+
+void AnalyticsMgr::Awake() {
+    Inst = this;
+    engine::DataDir::Ensure();
+    log_ = std::make_unique<AnalyticsLog>(engine::DataDir::File("analytics.jsonl"));
+    const auto settings = engine::SettingsSection::Load(engine::SettingsSection::DefaultFile(), "analytics",
+                                                        "analytics settings");
+    uploadInterval_ = NumberOr(settings.Get("uploadIntervalSeconds", "HARNOK_ANALYTICS_INTERVAL"), 30);
+    const std::string url = settings.Get("uploadUrl", "HARNOK_ANALYTICS_URL");
+    if (!url.empty()) {
+        const auto batch =
+            static_cast<size_t>(NumberOr(settings.Get("batchSize", "HARNOK_ANALYTICS_BATCH"), 50));
+        uploader_ =
+            std::make_unique<AnalyticsUploader>(url, engine::DataDir::File("analytics_unsent.jsonl"), batch);
+        uploader_->Kick();  // what an earlier run left unsent
+    }
+}
+
+void AnalyticsMgr::OnDestroy() {
+    if (Inst == this) Inst = nullptr;
+    uploader_.reset();
+    log_.reset();
+}
+
+void AnalyticsMgr::Update() {
+    if (!uploader_) return;
+    sinceUpload_ += engine().clock().unscaledDeltaTime();
+    if (sinceUpload_ < uploadInterval_) return;
+    sinceUpload_ = 0;
+    uploader_->Kick();
+}
+
+void AnalyticsMgr::Flush() {
+    if (log_) log_->Flush();
+    if (uploader_) uploader_->WaitIdle();
+}
+
+void AnalyticsMgr::SendAnalyticsEvt(const std::string& name, Properties map) {
+    if (Inst) Inst->Send(name, std::move(map));
+}
+
+void AnalyticsMgr::Send(const std::string& name, Properties map) {
+    map["ClientVersion"] = std::to_string(Quellin::Global::DEFINE::APP_VERSION_ANDROID);
+    map["ClientGroup"] = std::to_string(Quellin::Global::GLOBAL::iClientGroup);
+    map["ElapsedTime"] = FloatText(engine().clock().unscaledTime());
+    nlohmann::json props = nlohmann::json::object();
+    for (auto& [key, value] : map) props[key] = value;
+    std::string line = nlohmann::json{
+        {"event", name},
+        {"time", core::WallClock::CurrentNow().ToString()},
+        {"props", props}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (uploader_) uploader_->Enqueue(line);
+    log_->Append(std::move(line));
+}
+
+}  // namespace Quellin::Manager
