@@ -268,9 +268,13 @@ void DataMgr::ReadSave(core::DateTime now, core::KeyReader& read) {
     GLOBAL::iSelectVehicle = read.Int(K::iSelectVehicle, -1, -1, DEFINE::MAX_VEHICLE - 1);
     GLOBAL::MyJob = read.Int(K::MyJob, -1, -1, static_cast<int32_t>(DEFINE::kJobCount) - 1);
 
-    GLOBAL::fEnergy = read.Big(K::fEnergy, 0);
-    GLOBAL::fMoney = read.Big(K::fMoney, 0);
-    GLOBAL::WaitMoney = read.Big(K::WaitMoney, 0);
+    // Balances and the money rate meet sums and products all over the game; the tables keep them below
+    // 2^230, so one beyond 2^2176 is damage, and at that ceiling every product with the game's factors
+    // (below 2^60) still fits the 2^2239 range.
+    static const T_BigInteger kCeiling = T_BigInteger(1) << 2176;
+    GLOBAL::fEnergy = read.Amount(K::fEnergy, kCeiling);
+    GLOBAL::fMoney = read.Amount(K::fMoney, kCeiling);
+    GLOBAL::WaitMoney = read.Amount(K::WaitMoney, kCeiling);
     GLOBAL::iRewardDay = read.Int(K::iRewardDay, 0);
     GLOBAL::iRewardAllDay = read.Int(K::iRewardAllDay, 0);
 

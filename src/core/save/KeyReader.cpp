@@ -16,9 +16,9 @@ T KeyReader::Guard(std::string_view key, T fallback, Read&& read) {
     }
 }
 
-void KeyReader::Reject(std::string_view key, std::string_view why) {
+void KeyReader::Reject(std::string_view key, std::string_view why, std::string_view outcome) {
     ++rejected_;
-    Log::Debug("load err : " + std::string(key) + ": " + std::string(why) + "; it starts from its default");
+    Log::Debug("load err : " + std::string(key) + ": " + std::string(why) + "; " + std::string(outcome));
 }
 
 bool KeyReader::Has(std::string_view key) {
@@ -50,6 +50,16 @@ DateTime KeyReader::Time(std::string_view key, DateTime fallback) {
 
 T_BigInteger KeyReader::Big(std::string_view key, const T_BigInteger& fallback) {
     return Guard(key, fallback, [&] { return store_.LoadBigInteger(key, fallback); });
+}
+
+T_BigInteger KeyReader::Amount(std::string_view key, const T_BigInteger& ceiling) {
+    const T_BigInteger value = Big(key, 0);
+    const T_BigInteger floor = T_BigInteger(0) - ceiling;
+    if (value > ceiling || value < floor) {
+        Reject(key, "stored amount beyond the largest the game plays with", "it reads as that largest one");
+        return value > ceiling ? ceiling : floor;
+    }
+    return value;
 }
 
 std::optional<Prj::Data::BaseStat> KeyReader::Stat(

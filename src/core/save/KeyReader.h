@@ -27,6 +27,9 @@ public:
     std::string String(std::string_view key, std::string_view fallback);
     DateTime Time(std::string_view key, DateTime fallback);
     T_BigInteger Big(std::string_view key, const T_BigInteger& fallback);
+    // An amount the game multiplies or adds to: beyond +-ceiling it is damage (no table comes near) and
+    // reads as the ceiling of its sign, so that every product and sum made from it stays in range.
+    T_BigInteger Amount(std::string_view key, const T_BigInteger& ceiling);
     // Nothing when the key is missing or its record is bad; check may reject a decoded record by
     // throwing SaveError.
     std::optional<Prj::Data::BaseStat> Stat(std::string_view key,
@@ -35,7 +38,8 @@ public:
         std::string_view key, const std::function<void(const Prj::Data::BaseSkillStat&)>& check);
 
     // Logs and counts a value the caller found bad.
-    void Reject(std::string_view key, std::string_view why);
+    void Reject(std::string_view key, std::string_view why,
+                std::string_view outcome = "it starts from its default");
 
 private:
     template <class T, class Read>

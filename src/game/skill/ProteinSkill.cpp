@@ -1,5 +1,6 @@
 #include "game/skill/ProteinSkill.h"
 
+#include "core/bignum/Saturating.h"
 #include "core/log/Log.h"
 #include "core/state/DEFINE.h"
 #include "core/state/GLOBAL.h"
@@ -20,7 +21,8 @@ T_BigInteger ProteinSkill::TenSecondsOfIncome() {
     T_BigInteger pay = GLOBAL::WaitEnergy / 6;
     const auto home = static_cast<size_t>(GLOBAL::iSelectBG);
     if (GLOBAL::iSelectBG != 0 && home < DEFINE::iHomeBuffVar.size())
-        pay += GLOBAL::WaitEnergy * DEFINE::iHomeBuffVar[home] / 600;
+        pay =
+            Saturating::Add(pay, Saturating::Multiply(GLOBAL::WaitEnergy, DEFINE::iHomeBuffVar[home]) / 600);
     return pay;
 }
 

@@ -11,6 +11,7 @@
 #include <cassert>
 #include <cstddef>
 
+#include "core/bignum/Saturating.h"
 #include "core/log/Log.h"
 #include "core/state/DEFINE.h"
 #include "core/state/GLOBAL.h"
@@ -66,17 +67,20 @@ std::string UiMgr::WaitEnergyText() {
     if (home == 0) return text;
     // A home index outside the table (a damaged save) shows the income without a bonus.
     if (home < 0 || static_cast<size_t>(home) >= DEFINE::iHomeBuffVar.size()) return text;
-    return text + "+" + Utils::formatNumberBI(wait * DEFINE::iHomeBuffVar[static_cast<size_t>(home)] / 100);
+    return text + "+" +
+           Utils::formatNumberBI(Saturating::Multiply(wait, DEFINE::iHomeBuffVar[static_cast<size_t>(home)]) /
+                                 100);
 }
 
 std::string UiMgr::WaitMoneyText() {
-    const T_BigInteger perMinute = GLOBAL::WaitMoney * 60;
+    // The rate comes from the save: past the range the text shows the largest amount.
+    const T_BigInteger perMinute = Saturating::Multiply(GLOBAL::WaitMoney, 60);
     std::string text = Utils::formatNumberBI(perMinute);
     const int vehicle = GLOBAL::iSelectVehicle;
     if (vehicle == -1) return text;
     if (vehicle < 0 || static_cast<size_t>(vehicle) >= DEFINE::iVehicleBuffVar.size()) return text;
     const int buff = DEFINE::iVehicleBuffVar[static_cast<size_t>(vehicle)];
-    return text + "+" + Utils::formatNumberBI(GLOBAL::WaitMoney * buff * 60 / 100);
+    return text + "+" + Utils::formatNumberBI(Saturating::Multiply(perMinute, buff) / 100);
 }
 
 std::string UiMgr::MuscleLevelText() {

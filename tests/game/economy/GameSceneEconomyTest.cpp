@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/save/DataMgr.h"
+#include "core/save/SaveStore.h"
 #include "core/state/GLOBAL.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/harness/SceneHarness.h"
@@ -302,4 +303,45 @@ TEST_F(GameSceneEconomy, AFailedSaveIsToldOnceWithASmallBannerThatTakesNoTapsAnd
     data->SaveJewel();
     h->StepSeconds(1);
     EXPECT_FALSE(banner->activeInHierarchy()) << "told once a run";
+}
+
+TEST(GameSceneHostileSave, AmountsAtTheTopOfTheRangeInTheSaveStillStartTheGameSceneAndItsIncome) {
+    testsupport::TempDir tmp{"hostile"};
+    const std::string path = (tmp / "save.db").string();
+    GLOBAL::ResetForTests();
+    {
+        DataMgr writer(path);
+        writer.LoadData(false);
+        for (auto& m : GLOBAL::MuscleStat) m.iLevel = 50;
+        writer.SaveData();
+    }
+    // An edited save: the largest amount the stored form can hold, as balances and as money rate.
+    T_BigInteger::Words words;
+    words.fill(0xFFFFFFFFu);
+    words.back() = 0x7FFFFFFFu;
+    const T_BigInteger largest = T_BigInteger::FromStored(words, T_BigInteger::maxLength);
+    {
+        core::SaveStore edit(path);
+        for (const char* key : {"fMoney", "fEnergy", "WaitMoney"}) edit.SaveBigInteger(key, largest);
+    }
+    GLOBAL::ResetForTests();
+    std::unique_ptr<DataMgr> data;
+    engine::HarnessOptions o;
+    o.scene = "GameScene";
+    o.setup = [&](engine::Engine& e) {
+        Prj::Game::RegisterGameBehaviours(e.registry());
+        data = std::make_unique<DataMgr>(path);
+        data->LoadData(false);
+        GLOBAL::PreviousSceneIdx = static_cast<int>(DEFINE::SCENE::INTRO);
+    };
+    auto h = std::make_unique<engine::SceneHarness>(o);
+    h->StepFrames(2);
+    EXPECT_NE(h->engine().SceneRoot().FindDeep("SaveNotice"), nullptr) << "the game scene is up";
+    const T_BigInteger before = GLOBAL::fMoney;
+    EXPECT_LT(before, largest) << "read as the ceiling";
+    h->StepSeconds(3);
+    EXPECT_GT(GLOBAL::fMoney, before) << "the money income runs";
+    h.reset();
+    data.reset();
+    GLOBAL::ResetForTests();
 }

@@ -1,5 +1,6 @@
 #include "game/ui/slide/SldObjectShop.h"
 
+#include "core/bignum/Saturating.h"
 #include "core/state/GLOBAL.h"
 #include "engine/template/Binder.h"
 #include "game/calls/HudCalls.h"
@@ -36,9 +37,11 @@ void SldObjectShop::SetData() {
 void SldObjectShop::TouchUpgrade() {
     GLOBAL::iJewel -= JEWEL_PRICE;
     if (_type == static_cast<int>(DEFINE::SHOP::ENERGY))
-        GLOBAL::fEnergy += GLOBAL::WaitEnergy * ENERGY_MINUTES;
+        GLOBAL::fEnergy =
+            Saturating::Add(GLOBAL::fEnergy, Saturating::Multiply(GLOBAL::WaitEnergy, ENERGY_MINUTES));
     else
-        GLOBAL::fMoney += GLOBAL::WaitMoney * MONEY_SECONDS;
+        GLOBAL::fMoney =
+            Saturating::Add(GLOBAL::fMoney, Saturating::Multiply(GLOBAL::WaitMoney, MONEY_SECONDS));
     Calls::Sound::PlaySFX(SOUND::SFX_LEVELUP4);
     Calls::Save::SaveEnergy();
     Calls::Save::SaveMoney();
