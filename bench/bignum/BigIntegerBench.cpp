@@ -1,10 +1,13 @@
-// T_BigInteger against GMP's mpz_class in one run: add, subtract, multiply, divide, decimal text and the
-// amount label, on operands of 1, 2, 4 and 8 words. Ends with a table of time ratios (ours / GMP), from
-// the fastest of the repetitions when run with --benchmark_repetitions=N.
+// T_BigInteger against GMP's mpz_class and Boost's fixed-width cpp_int in one run: add, subtract,
+// multiply, divide, decimal text and the amount label, on operands of 1 to 32 words. Ends with tables of
+// time ratios (ours / peer) from the smallest CPU time of any repetition. By default every case runs in
+// several repetitions in random order, so that load from other processes hits all three alike; pass
+// --benchmark_repetitions / --benchmark_enable_random_interleaving to change that.
 
 #include <benchmark/benchmark.h>
 #include <gmpxx.h>
 
+#include <boost/multiprecision/cpp_int.hpp>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -16,12 +19,18 @@
 
 namespace {
 
+// The same capacity as ours, two's complement aside; unchecked like Boost's own intNNNN_t types.
+using BoostInt = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<
+    2240, 2240, boost::multiprecision::signed_magnitude, boost::multiprecision::unchecked, void>>;
+
 constexpr int kPool = 64;  // operand sets cycled through, so no single value stays in the branch predictor
-const int kSizes[] = {1, 2, 4, 8};
+const int kSizes[] = {1, 2, 4, 8, 16, 32};
+const char* const kWho[] = {"ours", "gmp", "boost"};
 
 struct Operands {
     std::vector<T_BigInteger> a, b, wide;  // wide: 2n-word dividends
     std::vector<mpz_class> ga, gb, gwide;
+    std::vector<BoostInt> ba, bb, bwide;
 };
 
 // A positive value of exactly `words` words.
@@ -36,6 +45,12 @@ std::vector<uint32_t> RandomWords(std::mt19937& rng, int words) {
 mpz_class ToMpz(const std::vector<uint32_t>& msFirst) {
     mpz_class r;
     mpz_import(r.get_mpz_t(), msFirst.size(), 1, sizeof(uint32_t), 0, 0, msFirst.data());
+    return r;
+}
+
+BoostInt ToBoost(const std::vector<uint32_t>& msFirst) {
+    BoostInt r;
+    boost::multiprecision::import_bits(r, msFirst.begin(), msFirst.end(), 32, true);
     return r;
 }
 
@@ -55,15 +70,17 @@ const Operands& OperandsFor(int words) {
         ops.ga.push_back(ToMpz(a));
         ops.gb.push_back(ToMpz(b));
         ops.gwide.push_back(ToMpz(wide));
+        ops.ba.push_back(ToBoost(a));
+        ops.bb.push_back(ToBoost(b));
+        ops.bwide.push_back(ToBoost(wide));
     }
     return cache.emplace(words, std::move(ops)).first->second;
 }
 
-// The amount label computed from GMP's decimal text with the same unit letters: the top three-digit
+// The amount label computed from a peer's decimal text with the same unit letters: the top three-digit
 // group, one rounded decimal, the unit of the group.
-std::string GmpLabel(const mpz_class& v) {
+std::string PeerLabel(const std::string& digits) {
     static const char* const kUnits = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    const std::string digits = v.get_str(10);
     const int len = static_cast<int>(digits.size());
     if (len <= 3) return digits;
     const int k = (len - 1) / 3;
@@ -80,7 +97,7 @@ std::string GmpLabel(const mpz_class& v) {
         label += '.';
         label += static_cast<char>('0' + tenths);
     }
-    label += kUnits[k - 1];
+    label += k <= 52 ? kUnits[k - 1] : '?';  // the game's units end at 52 groups; so does this peer
     return label;
 }
 
@@ -100,124 +117,132 @@ std::string Name(const char* op, const char* who, int n) {
     return buf;
 }
 
+// One operation for each of the three types; each lambda takes (operands, index).
+template <typename Ours, typename Gmp, typename Boost>
+void RegisterOp(const char* op, int n, Ours ours, Gmp gmp, Boost boost) {
+    benchmark::RegisterBenchmark(Name(op, "ours", n).c_str(), [n, ours](benchmark::State& s) {
+        const Operands& o = OperandsFor(n);
+        Loop(s, [&](int i) { ours(o, i); });
+    });
+    benchmark::RegisterBenchmark(Name(op, "gmp", n).c_str(), [n, gmp](benchmark::State& s) {
+        const Operands& o = OperandsFor(n);
+        Loop(s, [&](int i) { gmp(o, i); });
+    });
+    benchmark::RegisterBenchmark(Name(op, "boost", n).c_str(), [n, boost](benchmark::State& s) {
+        const Operands& o = OperandsFor(n);
+        Loop(s, [&](int i) { boost(o, i); });
+    });
+}
+
+// Builds the result in place and keeps the compiler from dropping it.
+template <typename T>
+void Keep(const T& value) {
+    benchmark::DoNotOptimize(value);
+}
+
 void Register() {
     for (const int n : kSizes) {
-        benchmark::RegisterBenchmark(Name("add", "ours", n).c_str(), [n](benchmark::State& s) {
-            const Operands& o = OperandsFor(n);
-            Loop(s, [&](int i) { benchmark::DoNotOptimize(o.a[i] + o.b[i]); });
-        });
-        benchmark::RegisterBenchmark(Name("add", "gmp", n).c_str(), [n](benchmark::State& s) {
-            const Operands& o = OperandsFor(n);
-            Loop(s, [&](int i) {
-                mpz_class c = o.ga[i] + o.gb[i];
-                benchmark::DoNotOptimize(c);
-            });
-        });
-        benchmark::RegisterBenchmark(Name("subtract", "ours", n).c_str(), [n](benchmark::State& s) {
-            const Operands& o = OperandsFor(n);
-            Loop(s, [&](int i) { benchmark::DoNotOptimize(o.a[i] - o.b[i]); });
-        });
-        benchmark::RegisterBenchmark(Name("subtract", "gmp", n).c_str(), [n](benchmark::State& s) {
-            const Operands& o = OperandsFor(n);
-            Loop(s, [&](int i) {
-                mpz_class c = o.ga[i] - o.gb[i];
-                benchmark::DoNotOptimize(c);
-            });
-        });
-        benchmark::RegisterBenchmark(Name("multiply", "ours", n).c_str(), [n](benchmark::State& s) {
-            const Operands& o = OperandsFor(n);
-            Loop(s, [&](int i) { benchmark::DoNotOptimize(o.a[i] * o.b[i]); });
-        });
-        benchmark::RegisterBenchmark(Name("multiply", "gmp", n).c_str(), [n](benchmark::State& s) {
-            const Operands& o = OperandsFor(n);
-            Loop(s, [&](int i) {
-                mpz_class c = o.ga[i] * o.gb[i];
-                benchmark::DoNotOptimize(c);
-            });
-        });
+        RegisterOp(
+            "add", n, [](const Operands& o, int i) { Keep(o.a[i] + o.b[i]); },
+            [](const Operands& o, int i) { Keep(mpz_class(o.ga[i] + o.gb[i])); },
+            [](const Operands& o, int i) { Keep(BoostInt(o.ba[i] + o.bb[i])); });
+        RegisterOp(
+            "subtract", n, [](const Operands& o, int i) { Keep(o.a[i] - o.b[i]); },
+            [](const Operands& o, int i) { Keep(mpz_class(o.ga[i] - o.gb[i])); },
+            [](const Operands& o, int i) { Keep(BoostInt(o.ba[i] - o.bb[i])); });
+        RegisterOp(
+            "multiply", n, [](const Operands& o, int i) { Keep(o.a[i] * o.b[i]); },
+            [](const Operands& o, int i) { Keep(mpz_class(o.ga[i] * o.gb[i])); },
+            [](const Operands& o, int i) { Keep(BoostInt(o.ba[i] * o.bb[i])); });
         // A 2n-word dividend by an n-word divisor: the inverse of the n x n product.
-        benchmark::RegisterBenchmark(Name("divide", "ours", n).c_str(), [n](benchmark::State& s) {
-            const Operands& o = OperandsFor(n);
-            Loop(s, [&](int i) { benchmark::DoNotOptimize(o.wide[i] / o.b[i]); });
-        });
-        benchmark::RegisterBenchmark(Name("divide", "gmp", n).c_str(), [n](benchmark::State& s) {
-            const Operands& o = OperandsFor(n);
-            Loop(s, [&](int i) {
-                mpz_class c = o.gwide[i] / o.gb[i];
-                benchmark::DoNotOptimize(c);
-            });
-        });
-        benchmark::RegisterBenchmark(Name("ToString", "ours", n).c_str(), [n](benchmark::State& s) {
-            const Operands& o = OperandsFor(n);
-            Loop(s, [&](int i) { benchmark::DoNotOptimize(o.a[i].ToString()); });
-        });
-        benchmark::RegisterBenchmark(Name("ToString", "gmp", n).c_str(), [n](benchmark::State& s) {
-            const Operands& o = OperandsFor(n);
-            Loop(s, [&](int i) { benchmark::DoNotOptimize(o.ga[i].get_str(10)); });
-        });
-        benchmark::RegisterBenchmark(Name("formatNumberBI", "ours", n).c_str(), [n](benchmark::State& s) {
-            const Operands& o = OperandsFor(n);
-            Loop(s, [&](int i) { benchmark::DoNotOptimize(Quellin::util::Utils::formatNumberBI(o.a[i])); });
-        });
-        benchmark::RegisterBenchmark(Name("formatNumberBI", "gmp", n).c_str(), [n](benchmark::State& s) {
-            const Operands& o = OperandsFor(n);
-            Loop(s, [&](int i) { benchmark::DoNotOptimize(GmpLabel(o.ga[i])); });
-        });
+        RegisterOp(
+            "divide", n, [](const Operands& o, int i) { Keep(o.wide[i] / o.b[i]); },
+            [](const Operands& o, int i) { Keep(mpz_class(o.gwide[i] / o.gb[i])); },
+            [](const Operands& o, int i) { Keep(BoostInt(o.bwide[i] / o.bb[i])); });
+        RegisterOp(
+            "ToString", n, [](const Operands& o, int i) { Keep(o.a[i].ToString()); },
+            [](const Operands& o, int i) { Keep(o.ga[i].get_str(10)); },
+            [](const Operands& o, int i) { Keep(o.ba[i].str()); });
+        RegisterOp(
+            "formatNumberBI", n,
+            [](const Operands& o, int i) { Keep(Quellin::util::Utils::formatNumberBI(o.a[i])); },
+            [](const Operands& o, int i) { Keep(PeerLabel(o.ga[i].get_str(10))); },
+            [](const Operands& o, int i) { Keep(PeerLabel(o.ba[i].str())); });
     }
 }
 
-// Keeps each run's time per iteration for the closing table.
+// Keeps each case's smallest CPU time per iteration over its repetitions for the closing tables; CPU
+// time rather than real time, since the machine may be busy with other work while a case runs.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration) continue;
-            // The fastest repetition: the machine may be busy with other work between runs.
             const std::string name = run.run_name.function_name;
-            const double t = run.GetAdjustedRealTime();
+            const double t = run.GetAdjustedCPUTime();
             const auto it = times_.find(name);
             if (it == times_.end() || t < it->second) times_[name] = t;
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void PrintRatios() const {
+    void PrintTables() const {
+        std::printf("\nours, smallest CPU time of the repetitions (ns)\n");
+        PrintTable("ours", nullptr);
+        std::printf("\nours / mpz_class (CPU time ratio; below 1 is faster)\n");
+        PrintTable("ours", "gmp");
+        std::printf("\nours / Boost cpp_int<2240> (CPU time ratio; below 1 is faster)\n");
+        PrintTable("ours", "boost");
+        std::printf("\nGMP / Boost cpp_int<2240>, for reference\n");
+        PrintTable("gmp", "boost");
+    }
+
+private:
+    // Ratios of who over peer, or who's absolute time when peer is null.
+    void PrintTable(const char* who, const char* peer) const {
         static const char* const kOps[] = {"add",    "subtract", "multiply",
                                            "divide", "ToString", "formatNumberBI"};
-        std::printf("\nours / mpz_class (time ratio; below 1 is faster)\n%-16s", "operation");
-        for (const int n : kSizes) std::printf("%10d w", n);
+        std::printf("%-16s", "operation");
+        for (const int n : kSizes) std::printf("%8d w", n);
         std::printf("\n");
         for (const char* op : kOps) {
             std::printf("%-16s", op);
             for (const int n : kSizes) {
-                const auto ours = times_.find(Name(op, "ours", n));
-                const auto gmp = times_.find(Name(op, "gmp", n));
-                if (ours == times_.end() || gmp == times_.end())
-                    std::printf("%12s", "-");
+                const auto a = times_.find(Name(op, who, n));
+                const auto b = peer != nullptr ? times_.find(Name(op, peer, n)) : times_.end();
+                if (a == times_.end() || (peer != nullptr && b == times_.end()))
+                    std::printf("%10s", "-");
                 else
-                    std::printf("%12.2f", ours->second / gmp->second);
+                    std::printf(peer != nullptr ? "%10.2f" : "%10.1f",
+                                peer != nullptr ? a->second / b->second : a->second);
             }
             std::printf("\n");
         }
-        const auto m1 = times_.find("multiply/ours/1");
-        const auto m8 = times_.find("multiply/ours/8");
-        if (m1 != times_.end() && m8 != times_.end())
-            std::printf("\nmultiply ours, 8 words / 1 word: %.2f\n", m8->second / m1->second);
     }
 
-private:
     std::map<std::string, double> times_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Defaults first, so that the same flags given on the command line win.
+    std::vector<char*> args{argv[0]};
+    static char reps[] = "--benchmark_repetitions=5";
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    static char minTime[] = "--benchmark_min_time=0.05";
+    args.push_back(reps);
+    args.push_back(interleave);
+    args.push_back(minTime);
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+    int n = static_cast<int>(args.size());
     Register();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::Initialize(&n, args.data());
+    if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 1;
+    (void)kWho;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    reporter.PrintTables();
     benchmark::Shutdown();
     return 0;
 }

@@ -12,30 +12,38 @@
 #include <bit>
 #include <cstring>
 
+#include "core/bignum/BigIntegerLimbs.h"
+
 namespace bignum_words {
 
 static_assert(std::endian::native == std::endian::little, "words are reinterpreted as 64-bit limbs");
 
 namespace {
 
-__extension__ using u128 = unsigned __int128;  // GCC and clang both provide it
 constexpr int kLimbs = kMax / 2;
+
+// The copies below are a few limbs long, where a call into the library's memcpy costs more than the
+// copy; GCC would otherwise turn the loops into such calls.
+#if defined(__GNUC__) && !defined(__clang__)
+#define HARNOK_PLAIN_LOOPS __attribute__((optimize("no-tree-loop-distribute-patterns")))
+#else
+#define HARNOK_PLAIN_LOOPS
+#endif
 
 // Packs n words into ceil(n / 2) limbs; the high half of an odd last limb is zero. Plain loops here and
 // below: the operands are a few words long, where a library memcpy call costs more than the copy.
-inline int LoadLimbs(uint64_t* limbs, const uint32_t* w, int n) noexcept {
+HARNOK_PLAIN_LOOPS inline int LoadLimbs(uint64_t* limbs, const uint32_t* w, int n) noexcept {
     const int full = n / 2;
-    for (int k = 0; k < full; ++k) limbs[k] = uint64_t{w[2 * k]} | (uint64_t{w[2 * k + 1]} << 32);
+    for (int k = 0; k < full; ++k) limbs[k] = LoadPair(w + 2 * k);
     if ((n & 1) != 0) limbs[full] = w[n - 1];
     return (n + 1) / 2;
 }
 
 // Unpacks limbs into n words (n <= 2 * limbs).
-inline void StoreWords(uint32_t* w, const uint64_t* limbs, int n) noexcept {
-    for (int k = 0; 2 * k < n; ++k) {
-        w[2 * k] = static_cast<uint32_t>(limbs[k]);
-        if (2 * k + 1 < n) w[2 * k + 1] = static_cast<uint32_t>(limbs[k] >> 32);
-    }
+HARNOK_PLAIN_LOOPS inline void StoreWords(uint32_t* w, const uint64_t* limbs, int n) noexcept {
+    const int full = n / 2;
+    for (int k = 0; k < full; ++k) StorePair(w + 2 * k, limbs[k]);
+    if ((n & 1) != 0) w[n - 1] = static_cast<uint32_t>(limbs[full]);
 }
 
 // (hi:lo) / d for hi < d.
@@ -110,13 +118,21 @@ bool NegateInto(uint32_t* dst, const uint32_t* src, int* len) noexcept {
 }
 
 void NegateInPlace(uint32_t* w, int* len) noexcept {
+    // Only the words below the length are read: the zeros above all become ones once the carry has
+    // stopped, and reading them back from a fresh fill would stall.
     uint32_t carry = 1;
-    for (int i = 0; i < kMax; ++i) {
+    const int n = *len;
+    for (int i = 0; i < n; ++i) {
         const uint32_t v = ~w[i] + carry;
         carry = (carry != 0 && v == 0) ? 1 : 0;
         w[i] = v;
     }
-    *len = NormalisedLength(w, kMax);
+    if (carry != 0) {  // the value was zero, and so is its negation
+        *len = 1;
+        return;
+    }
+    FillFrom(w, n, 0xFFFFFFFFu);
+    *len = kMax;
 }
 
 int CompareMagnitudes(const uint32_t* a, int la, const uint32_t* b, int lb) noexcept {
@@ -128,44 +144,62 @@ int CompareMagnitudes(const uint32_t* a, int la, const uint32_t* b, int lb) noex
 
 // --- 2. Product -----------------------------------------------------------------------------------
 
-int MulMagnitudes(uint32_t* out, const uint32_t* a, int na, const uint32_t* b, int nb) noexcept {
-    uint64_t A[kLimbs + 1];
-    uint64_t B[kLimbs + 1];
-    uint64_t P[2 * kLimbs + 2];
-    const int la = LoadLimbs(A, a, na);
-    const int lb = LoadLimbs(B, b, nb);
-    {
+HARNOK_PLAIN_LOOPS int MulMagnitudes(uint32_t* out, int outWords, const uint32_t* a, int na,
+                                     const uint32_t* b, int nb) noexcept {
+    // Words read in pairs as limbs where they stand. An odd length reads one word more, which is zero
+    // in every normal value; when it is not (words set by hand above the length), the operand is
+    // copied with that word cleared.
+    uint64_t copyA[kLimbs + 1];
+    uint64_t copyB[kLimbs + 1];
+    const void* A = a;
+    const void* B = b;
+    int la = (na + 1) / 2;
+    int lb = (nb + 1) / 2;
+    if ((na & 1) != 0 && a[na] != 0) {
+        LoadLimbs(copyA, a, na);
+        A = copyA;
+    }
+    if ((nb & 1) != 0 && b[nb] != 0) {
+        LoadLimbs(copyB, b, nb);
+        B = copyB;
+    }
+    // The product is written straight into out when its whole limbs fit there.
+    uint64_t buffer[2 * kLimbs + 2];
+    void* P = 2 * (la + lb) <= outWords ? static_cast<void*>(out) : static_cast<void*>(buffer);
+    // The longer operand runs along the rows, where the row kernel is at its fastest.
+    if (la > lb) {
+        std::swap(A, B);
+        std::swap(la, lb);
+    }
+    if (lb >= 2 && HasFastRows()) {
+        // The first row through the fast kernel as well, onto zeros.
+        for (int j = 0; j < lb; ++j) SetLimbAt(P, j, 0);
+        SetLimbAt(P, lb, AddMul1(P, B, lb, LimbAt(A, 0)));
+    } else {
         // The first row needs no accumulation.
-        const uint64_t a0 = A[0];
+        const uint64_t a0 = LimbAt(A, 0);
         uint64_t carry = 0;
         for (int j = 0; j < lb; ++j) {
-            const u128 t = static_cast<u128>(a0) * B[j] + carry;
-            P[j] = static_cast<uint64_t>(t);
+            const u128 t = static_cast<u128>(a0) * LimbAt(B, j) + carry;
+            SetLimbAt(P, j, static_cast<uint64_t>(t));
             carry = static_cast<uint64_t>(t >> 64);
         }
-        P[lb] = carry;
+        SetLimbAt(P, lb, carry);
     }
     for (int i = 1; i < la; ++i) {
-        const uint64_t ai = A[i];
-        uint64_t carry = 0;
-        if (ai != 0) {
-            for (int j = 0; j < lb; ++j) {
-                const u128 t = static_cast<u128>(ai) * B[j] + P[i + j] + carry;
-                P[i + j] = static_cast<uint64_t>(t);
-                carry = static_cast<uint64_t>(t >> 64);
-            }
-        }
-        P[i + lb] = carry;
+        const uint64_t ai = LimbAt(A, i);
+        void* row = static_cast<char*>(P) + 8 * i;
+        SetLimbAt(P, i + lb, ai != 0 ? AddMul1(row, B, lb, ai) : 0);
     }
     const int n = na + nb;
-    StoreWords(out, P, n);
+    if (P == buffer) StoreWords(out, buffer, n);
     return n;
 }
 
 // --- 3. Quotient and remainder --------------------------------------------------------------------
 
-int DivMagnitudes(uint32_t* quot, uint32_t* rem, int* remLen, const uint32_t* a, int la, const uint32_t* b,
-                  int lb) noexcept {
+HARNOK_PLAIN_LOOPS int DivMagnitudes(uint32_t* quot, uint32_t* rem, int* remLen, const uint32_t* a, int la,
+                                     const uint32_t* b, int lb) noexcept {
     uint64_t U[kLimbs + 2];
     uint64_t V[kLimbs + 1];
     uint64_t Q[kLimbs + 1];
@@ -228,23 +262,10 @@ int DivMagnitudes(uint32_t* quot, uint32_t* rem, int* remLen, const uint32_t* a,
                 rhatOverflow = rhat < vTop;
             }
             // un[j .. j + m] -= qhat * vn
-            uint64_t carry = 0;
-            uint64_t borrow = 0;
-            for (int i = 0; i < m; ++i) {
-                const u128 p = static_cast<u128>(qhat) * vn[i] + carry;
-                carry = static_cast<uint64_t>(p >> 64);
-                const uint64_t pl = static_cast<uint64_t>(p);
-                const uint64_t u = un[i + j];
-                const uint64_t t = u - pl;
-                const uint64_t t2 = t - borrow;
-                borrow = static_cast<uint64_t>(u < pl) + static_cast<uint64_t>(t < borrow);
-                un[i + j] = t2;
-            }
+            const uint64_t carry = SubMul1(un + j, vn, m, qhat);
             const uint64_t u = un[j + m];
-            const uint64_t t = u - carry;
-            const uint64_t t2 = t - borrow;
-            const bool negative = (u < carry) || (t < borrow);
-            un[j + m] = t2;
+            un[j + m] = u - carry;
+            const bool negative = u < carry;
             if (negative) {
                 // The estimate was one too large: add the divisor back.
                 --qhat;
@@ -350,19 +371,6 @@ constexpr auto kChunks = [] {
     return table;
 }();
 
-// w /= divisor in place over len words; returns the remainder. The divisor is a template constant for
-// base 10, so the compiler turns the division into a multiplication.
-template <uint32_t kDivisor>
-inline uint32_t DivSmallConst(uint32_t* w, int len) noexcept {
-    uint64_t r = 0;
-    for (int i = len - 1; i >= 0; --i) {
-        const uint64_t x = (r << 32) | w[i];
-        w[i] = static_cast<uint32_t>(x / kDivisor);
-        r = x % kDivisor;
-    }
-    return static_cast<uint32_t>(r);
-}
-
 inline uint32_t DivSmall(uint32_t* w, int len, uint32_t divisor) noexcept {
     uint64_t r = 0;
     for (int i = len - 1; i >= 0; --i) {
@@ -375,22 +383,6 @@ inline uint32_t DivSmall(uint32_t* w, int len, uint32_t divisor) noexcept {
 
 // Writes v in the radix backwards ending at p, exactly `digits` digits when pad, else without leading
 // zeros (at least one digit). Returns the new start.
-template <uint32_t kRadix>
-inline char* EmitConst(char* p, uint64_t v, int digits, bool pad) noexcept {
-    if (pad) {
-        for (int i = 0; i < digits; ++i) {
-            *--p = kDigits[v % kRadix];
-            v /= kRadix;
-        }
-    } else {
-        do {
-            *--p = kDigits[v % kRadix];
-            v /= kRadix;
-        } while (v != 0);
-    }
-    return p;
-}
-
 inline char* Emit(char* p, uint64_t v, uint32_t radix, int digits, bool pad) noexcept {
     if (pad) {
         for (int i = 0; i < digits; ++i) {
@@ -406,19 +398,66 @@ inline char* Emit(char* p, uint64_t v, uint32_t radix, int digits, bool pad) noe
     return p;
 }
 
-char* DecimalBackwards(char* end, uint32_t* w, int len) noexcept {
-    char* p = end;
-    if (len <= 2) return EmitConst<10>(p, len == 1 ? w[0] : (uint64_t{w[1]} << 32 | w[0]), 0, false);
-    while (true) {
-        const uint32_t chunk = DivSmallConst<1000000000u>(w, len);
-        len = NormalisedLength(w, len);
-        if (len <= 2) {
-            p = EmitConst<10>(p, chunk, 9, true);
-            const uint64_t rest = len == 1 ? w[0] : (uint64_t{w[1]} << 32 | w[0]);
-            return EmitConst<10>(p, rest, 0, false);
-        }
-        p = EmitConst<10>(p, chunk, 9, true);
+constexpr uint64_t kTen8 = 100000000u;
+// 10^19 is the largest power of ten in a limb, and it has its high bit set, so each step of the decimal
+// conversion divides by it with its reciprocal and no normalising shift.
+constexpr uint64_t kTen19 = 10000000000000000000ull;
+constexpr uint64_t kTen19Inverse = static_cast<uint64_t>(~u128{0} / kTen19 - (u128{1} << 64));
+
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+inline char* PutPair(char* p, uint32_t v) noexcept {  // v < 100, two digits
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * v, 2);
+    return p;
+}
+
+inline char* PutEight(char* p, uint32_t v) noexcept {  // v < 10^8, exactly eight digits
+    const uint32_t hi = v / 10000;
+    const uint32_t lo = v % 10000;
+    p = PutPair(p, lo % 100);
+    p = PutPair(p, lo / 100);
+    p = PutPair(p, hi % 100);
+    return PutPair(p, hi / 100);
+}
+
+inline char* PutNineteen(char* p, uint64_t v) noexcept {  // v < 10^19, exactly nineteen digits
+    p = PutEight(p, static_cast<uint32_t>(v % kTen8));
+    v /= kTen8;
+    p = PutEight(p, static_cast<uint32_t>(v % kTen8));
+    const auto top = static_cast<uint32_t>(v / kTen8);  // below 1000
+    p = PutPair(p, top % 100);
+    *--p = static_cast<char>('0' + top / 100);
+    return p;
+}
+
+inline char* PutWithoutZeros(char* p, uint64_t v) noexcept {  // at least one digit
+    while (v >= 100) {
+        p = PutPair(p, static_cast<uint32_t>(v % 100));
+        v /= 100;
     }
+    if (v >= 10) return PutPair(p, static_cast<uint32_t>(v));
+    *--p = static_cast<char>('0' + v);
+    return p;
+}
+
+// Decimal digits of a magnitude, written backwards ending at `end`; returns the start. Nineteen digits
+// per pass over the limbs.
+char* DecimalBackwards(char* end, const uint32_t* w, int len) noexcept {
+    uint64_t L[kLimbs + 1];
+    int n = LoadLimbs(L, w, len);
+    char* p = end;
+    while (n > 1) {
+        uint64_t r = 0;
+        for (int i = n - 1; i >= 0; --i) L[i] = DivPreinv(r, L[i], kTen19, kTen19Inverse, &r);
+        // A divisor below 2^64 takes away less than a limb.
+        if (L[n - 1] == 0) --n;
+        p = PutNineteen(p, r);
+    }
+    return PutWithoutZeros(p, L[0]);
 }
 
 }  // namespace
@@ -439,20 +478,18 @@ std::size_t MagnitudeToChars(char* out, const uint32_t* mag, int len, int radix,
             if (shift + bits > 32 && word + 1 < len) v |= uint64_t{mag[word + 1]} << (32 - shift);
             *--p = kDigits[v & static_cast<unsigned>(radix - 1)];
         }
+    } else if (radix == 10) {
+        p = DecimalBackwards(end, mag, len);
     } else {
         uint32_t w[kMax];
         std::copy(mag, mag + len, w);
-        if (radix == 10) {
-            p = DecimalBackwards(end, w, len);
-        } else {
-            const Chunk chunk = kChunks[radix];
-            while (true) {
-                const uint32_t part = DivSmall(w, len, chunk.base);
-                len = NormalisedLength(w, len);
-                const bool last = len == 1 && w[0] == 0;
-                p = Emit(p, part, static_cast<uint32_t>(radix), chunk.digits, !last);
-                if (last) break;
-            }
+        const Chunk chunk = kChunks[radix];
+        while (true) {
+            const uint32_t part = DivSmall(w, len, chunk.base);
+            len = NormalisedLength(w, len);
+            const bool last = len == 1 && w[0] == 0;
+            p = Emit(p, part, static_cast<uint32_t>(radix), chunk.digits, !last);
+            if (last) break;
         }
     }
     if (negative) *--p = '-';

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "core/bignum/T_BigInteger.h"
@@ -25,6 +26,16 @@ inline bool IsAllZero(const uint32_t* w) noexcept {
     return any == 0;
 }
 
+// Words w[0] and w[1] as one 64-bit limb (low word first), and back.
+inline uint64_t LoadPair(const uint32_t* w) noexcept {
+    uint64_t v;
+    std::memcpy(&v, w, sizeof v);
+    return v;
+}
+inline void StorePair(uint32_t* w, uint64_t v) noexcept {
+    std::memcpy(w, &v, sizeof v);
+}
+
 // Words [from, kMax) = value, which is 0 or 0xFFFFFFFF. Out of line on purpose: the compiler would
 // otherwise expand the short fill every result needs into a rep stos, several times slower here than
 // the library's vector memset.
@@ -37,14 +48,15 @@ void CopyValue(uint32_t* dst, const uint32_t* src, int len) noexcept;
 // dst = -src over full arrays. Returns false when the result keeps the operand's sign (the operand was
 // -2^2239, or an all-zero array); *len is set to the normalised length only on success.
 bool NegateInto(uint32_t* dst, const uint32_t* src, int* len) noexcept;
-// w = -w for a value whose negation fits (zero stays zero).
+// w = -w for a non-negative value of length *len with zeros above it (zero stays zero); sets *len.
 void NegateInPlace(uint32_t* w, int* len) noexcept;
 
 // Compares magnitudes given by normalised lengths: -1, 0 or 1.
 int CompareMagnitudes(const uint32_t* a, int la, const uint32_t* b, int lb) noexcept;
 
-// out[0 .. na + nb) = a * b; out must hold na + nb words. Returns na + nb.
-int MulMagnitudes(uint32_t* out, const uint32_t* a, int na, const uint32_t* b, int nb) noexcept;
+// out[0 .. na + nb) = a * b, for a and b full arrays; out holds outWords >= na + nb words, of which those
+// up to the next even count past na + nb may be written with zeros. Returns na + nb.
+int MulMagnitudes(uint32_t* out, int outWords, const uint32_t* a, int na, const uint32_t* b, int nb) noexcept;
 
 // Quotient and remainder of magnitudes a >= b > 0 (normalised lengths). quot and rem are full arrays,
 // written whole, or null when not wanted; returns the quotient's normalised length (1 without quot)

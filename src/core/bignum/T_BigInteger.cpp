@@ -110,6 +110,9 @@ T_BigInteger T_BigInteger::FromStored(const Words& words, int storedLength) noex
 
 // --- 3. Sum, difference, product -----------------------------------------------------------------
 
+// The sum and difference run on pairs of words as 64-bit limbs, with a last single word when the length
+// is odd. The result's sign is taken from the word as computed (or from the fill above it), never read
+// back from the fill: a narrow load from the library's wide fill stores stalls for many cycles.
 T_BigInteger operator+(const T_BigInteger& bi1, const T_BigInteger& bi2) {
     T_BigInteger result(T_BigInteger::Uninitialised::tag);
     int len = std::max(bi1.dataLength, bi2.dataLength);
@@ -117,17 +120,27 @@ T_BigInteger operator+(const T_BigInteger& bi1, const T_BigInteger& bi2) {
     const uint32_t* b = bi2.data.data();
     uint32_t* r = result.data.data();
     uint64_t carry = 0;
-    for (int i = 0; i < len; ++i) {
+    int i = 0;
+    for (; i + 1 < len; i += 2) {
+        const uint64_t x = bignum_words::LoadPair(a + i);
+        const uint64_t y = bignum_words::LoadPair(b + i);
+        const uint64_t s = x + y;
+        const uint64_t t = s + carry;
+        carry = static_cast<uint64_t>(s < x) | static_cast<uint64_t>(t < s);
+        bignum_words::StorePair(r + i, t);
+    }
+    if (i < len) {
         const uint64_t sum = uint64_t{a[i]} + b[i] + carry;
         r[i] = static_cast<uint32_t>(sum);
         carry = sum >> 32;
     }
     // A carry out of the last word is the two's-complement wrap.
     if (carry != 0 && len < kMax) r[len++] = static_cast<uint32_t>(carry);
+    const uint32_t top = len == kMax ? r[kMax - 1] : 0u;
     bignum_words::FillFrom(r, len, 0u);
     result.dataLength = NormalisedLength(r, len);
     const uint32_t s1 = a[kMax - 1] & kSign;
-    if (s1 == (b[kMax - 1] & kSign) && (r[kMax - 1] & kSign) != s1) throw ArithmeticException();
+    if (s1 == (b[kMax - 1] & kSign) && (top & kSign) != s1) throw ArithmeticException();
     return result;
 }
 
@@ -137,21 +150,34 @@ T_BigInteger operator-(const T_BigInteger& bi1, const T_BigInteger& bi2) {
     const uint32_t* a = bi1.data.data();
     const uint32_t* b = bi2.data.data();
     uint32_t* r = result.data.data();
-    uint32_t borrow = 0;
-    for (int i = 0; i < len; ++i) {
+    uint64_t borrow = 0;
+    int i = 0;
+    for (; i + 1 < len; i += 2) {
+        const uint64_t x = bignum_words::LoadPair(a + i);
+        const uint64_t y = bignum_words::LoadPair(b + i);
+        const uint64_t d = x - y;
+        const uint64_t t = d - borrow;
+        borrow = static_cast<uint64_t>(x < y) | static_cast<uint64_t>(d < borrow);
+        bignum_words::StorePair(r + i, t);
+    }
+    if (i < len) {
         const uint64_t diff = uint64_t{a[i]} - b[i] - borrow;
         r[i] = static_cast<uint32_t>(diff);
-        borrow = static_cast<uint32_t>(diff >> 63);
+        borrow = diff >> 63;
     }
+    uint32_t top;
     if (borrow != 0) {
+        top = len == kMax ? r[kMax - 1] : 0xFFFFFFFFu;
         bignum_words::FillFrom(r, len, 0xFFFFFFFFu);
-        len = kMax;
+        // Words of all ones above: the top word is not zero, so nothing normalises away.
+        result.dataLength = len < kMax ? kMax : NormalisedLength(r, kMax);
     } else {
+        top = len == kMax ? r[kMax - 1] : 0u;
         bignum_words::FillFrom(r, len, 0u);
+        result.dataLength = NormalisedLength(r, len);
     }
-    result.dataLength = NormalisedLength(r, len);
     const uint32_t s1 = a[kMax - 1] & kSign;
-    if (s1 != (b[kMax - 1] & kSign) && (r[kMax - 1] & kSign) != s1) throw ArithmeticException();
+    if (s1 != (b[kMax - 1] & kSign) && (top & kSign) != s1) throw ArithmeticException();
     return result;
 }
 
@@ -181,20 +207,21 @@ T_BigInteger operator*(const T_BigInteger& bi1, const T_BigInteger& bi2) {
     uint32_t* r = result.data.data();
     int plen = top + 1 + lb;
     if (plen <= kMax) {
-        bignum_words::MulMagnitudes(r, a, top + 1, b, lb);
+        bignum_words::MulMagnitudes(r, kMax, a, top + 1, b, lb);
     } else {
         // The top row's carry lands in word 70: it must be zero.
         uint32_t product[kMax + 1];
-        bignum_words::MulMagnitudes(product, a, top + 1, b, lb);
+        bignum_words::MulMagnitudes(product, kMax + 1, a, top + 1, b, lb);
         if (product[kMax] != 0) throw ArithmeticException("Multiplication overflow.");
         std::copy(product, product + kMax, r);
         plen = kMax;
     }
+    const uint32_t topWord = plen == kMax ? r[kMax - 1] : 0u;  // before the fill, as in the sum
     bignum_words::FillFrom(r, plen, 0u);
     result.dataLength = NormalisedLength(r, plen);
 
-    if ((r[kMax - 1] & kSign) != 0) {
-        if (neg1 != neg2 && r[kMax - 1] == kSign) {
+    if ((topWord & kSign) != 0) {
+        if (neg1 != neg2 && topWord == kSign) {
             bool isMaxNeg = true;
             for (int i = 0; i < result.dataLength - 1 && isMaxNeg; ++i) isMaxNeg = r[i] == 0;
             if (isMaxNeg) return result;  // exactly -2^2239

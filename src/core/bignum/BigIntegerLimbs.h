@@ -1,0 +1,172 @@
+#pragma once
+
+// Row kernels on 64-bit limbs behind the product and the quotient: rp[0..n) += or -= up[0..n) * v.
+// On x86-64 processors with BMI2 and ADX they run as a four-way unrolled loop of mulx with two
+// independent carry chains (adcx for the product's carries, adox for the sum), about twice as fast as
+// what a compiler makes of the 128-bit form; elsewhere the portable form runs. Internal to
+// src/core/bignum.
+
+#include <cstdint>
+#include <cstring>
+
+namespace bignum_words {
+
+__extension__ using u128 = unsigned __int128;  // GCC and clang both provide it
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define HARNOK_BIGNUM_ADX 1
+// Read once at start; before that (a static value built earlier) it reads false and the portable form
+// runs, which gives the same result.
+inline const bool kHasMulxAdx = __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("adx");
+#endif
+
+// Limb k of memory that may hold the limbs as pairs of 32-bit words (the product works on the words
+// of its operands and result in place); memcpy is the well-defined way to read them, and compiles to a
+// plain load.
+inline uint64_t LimbAt(const void* p, long k) noexcept {
+    uint64_t v;
+    std::memcpy(&v, static_cast<const char*>(p) + 8 * k, sizeof v);
+    return v;
+}
+inline void SetLimbAt(void* p, long k, uint64_t v) noexcept {
+    std::memcpy(static_cast<char*>(p) + 8 * k, &v, sizeof v);
+}
+
+inline uint64_t AddMul1Portable(void* rp, const void* up, long n, uint64_t v) noexcept {
+    uint64_t carry = 0;
+    for (long j = 0; j < n; ++j) {
+        const u128 t = static_cast<u128>(v) * LimbAt(up, j) + LimbAt(rp, j) + carry;
+        SetLimbAt(rp, j, static_cast<uint64_t>(t));
+        carry = static_cast<uint64_t>(t >> 64);
+    }
+    return carry;
+}
+
+inline uint64_t SubMul1Portable(uint64_t* rp, const uint64_t* up, long n, uint64_t v) noexcept {
+    uint64_t carry = 0;
+    uint64_t borrow = 0;
+    for (long j = 0; j < n; ++j) {
+        const u128 p = static_cast<u128>(v) * up[j] + carry;
+        carry = static_cast<uint64_t>(p >> 64);
+        const u128 d = static_cast<u128>(rp[j]) - static_cast<uint64_t>(p) - borrow;
+        rp[j] = static_cast<uint64_t>(d);
+        borrow = static_cast<uint64_t>(d >> 64) & 1;
+    }
+    return carry + borrow;
+}
+
+#ifdef HARNOK_BIGNUM_ADX
+// One step of a row: lo:hi = up[k] * v; lo += carry-in (CF chain); rp[k] += lo (OF chain). For the
+// difference the product limb is complemented first: rp - s = rp + ~s + 1, the 1 entering as the OF
+// chain's first carry and each carry out of it meaning "no borrow". `not` leaves the flags alone, and
+// the loop counts with lea and jrcxz, which do not touch them either.
+// clang-format off
+#define HARNOK_ADD_STEP(off, lo, hiIn, hiOut)              \
+    "mulx " off "(%[up]), %[" lo "], %[" hiOut "]\n\t"     \
+    "adcx %[" hiIn "], %[" lo "]\n\t"                      \
+    "adox " off "(%[rp]), %[" lo "]\n\t"                   \
+    "mov %[" lo "], " off "(%[rp])\n\t"
+
+#define HARNOK_SUB_STEP(off, lo, hiIn, hiOut)              \
+    "mulx " off "(%[up]), %[" lo "], %[" hiOut "]\n\t"     \
+    "adcx %[" hiIn "], %[" lo "]\n\t"                      \
+    "not %[" lo "]\n\t"                                    \
+    "adox " off "(%[rp]), %[" lo "]\n\t"                   \
+    "mov %[" lo "], " off "(%[rp])\n\t"
+
+// The n & 3 single steps first (count in rcx), then blocks of four with the registers rotating.
+#define HARNOK_ROW_LOOP(STEP)                              \
+    "jrcxz 3f\n\t"                                         \
+    "1:\n\t"                                               \
+    STEP("0", "lo0", "carry", "hi0")                       \
+    "mov %[hi0], %[carry]\n\t"                             \
+    "lea 8(%[up]), %[up]\n\t"                              \
+    "lea 8(%[rp]), %[rp]\n\t"                              \
+    "lea -1(%%rcx), %%rcx\n\t"                             \
+    "jrcxz 3f\n\t"                                         \
+    "jmp 1b\n\t"                                           \
+    "3:\n\t"                                               \
+    "mov %[blocks], %%rcx\n\t"                             \
+    "jrcxz 5f\n\t"                                         \
+    "4:\n\t"                                               \
+    STEP("0", "lo0", "carry", "hi0")                       \
+    STEP("8", "lo1", "hi0", "carry")                       \
+    STEP("16", "lo0", "carry", "hi0")                      \
+    STEP("24", "lo1", "hi0", "carry")                      \
+    "lea 32(%[up]), %[up]\n\t"                             \
+    "lea 32(%[rp]), %[rp]\n\t"                             \
+    "lea -1(%%rcx), %%rcx\n\t"                             \
+    "jrcxz 5f\n\t"                                         \
+    "jmp 4b\n\t"                                           \
+    "5:\n\t"
+// clang-format on
+
+inline uint64_t AddMul1Adx(void* rp, const void* up, long n, uint64_t v) noexcept {
+    uint64_t lo0;
+    uint64_t lo1;
+    uint64_t hi0;
+    uint64_t carry = 0;
+    long rest = n & 3;
+    const long blocks = n >> 2;
+    __asm__("xor %%r8d, %%r8d\n\t"            // r8 = 0, CF = OF = 0
+            HARNOK_ROW_LOOP(HARNOK_ADD_STEP)  //
+            "adcx %%r8, %[carry]\n\t"
+            "adox %%r8, %[carry]\n\t"
+            : [up] "+&r"(up), [rp] "+&r"(rp),
+              "+&c"(rest), [carry] "+&r"(carry), [hi0] "=&r"(hi0), [lo0] "=&r"(lo0), [lo1] "=&r"(lo1)
+            : "d"(v), [blocks] "r"(blocks)
+            : "r8", "cc", "memory");
+    return carry;
+}
+
+inline uint64_t SubMul1Adx(uint64_t* rp, const uint64_t* up, long n, uint64_t v) noexcept {
+    uint64_t lo0;
+    uint64_t lo1;
+    uint64_t hi0;
+    uint64_t noBorrow;
+    uint64_t carry = 0;
+    long rest = n & 3;
+    const long blocks = n >> 2;
+    __asm__("mov $0x7fffffffffffffff, %%r8\n\t"
+            "add $1, %%r8\n\t"  // OF = 1, CF = 0
+            "mov $0, %%r8d\n\t" HARNOK_ROW_LOOP(HARNOK_SUB_STEP)
+            "adcx %%r8, %[carry]\n\t"
+            "mov $0, %[noBorrow]\n\t"
+            "adox %%r8, %[noBorrow]\n\t"
+            : [up] "+&r"(up), [rp] "+&r"(rp), "+&c"(rest), [carry] "+&r"(carry), [hi0] "=&r"(hi0),
+              [lo0] "=&r"(lo0), [lo1] "=&r"(lo1), [noBorrow] "=&r"(noBorrow)
+            : "d"(v), [blocks] "r"(blocks)
+            : "r8", "cc", "memory");
+    return carry + 1 - noBorrow;
+}
+#undef HARNOK_ROW_LOOP
+#undef HARNOK_ADD_STEP
+#undef HARNOK_SUB_STEP
+#endif
+
+// True when the rows run as the unrolled mulx loop.
+inline bool HasFastRows() noexcept {
+#ifdef HARNOK_BIGNUM_ADX
+    return kHasMulxAdx;
+#else
+    return false;
+#endif
+}
+
+// rp[0..n) += up[0..n) * v for n >= 1 (limbs, see LimbAt); returns the carry limb.
+inline uint64_t AddMul1(void* rp, const void* up, long n, uint64_t v) noexcept {
+#ifdef HARNOK_BIGNUM_ADX
+    if (kHasMulxAdx && n >= 2) return AddMul1Adx(rp, up, n, v);
+#endif
+    return AddMul1Portable(rp, up, n, v);
+}
+
+// rp[0..n) -= up[0..n) * v for n >= 1; returns what is still to be subtracted from rp[n].
+inline uint64_t SubMul1(uint64_t* rp, const uint64_t* up, long n, uint64_t v) noexcept {
+#ifdef HARNOK_BIGNUM_ADX
+    if (kHasMulxAdx && n >= 2) return SubMul1Adx(rp, up, n, v);
+#endif
+    return SubMul1Portable(rp, up, n, v);
+}
+
+}  // namespace bignum_words
