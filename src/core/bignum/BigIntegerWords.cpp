@@ -87,6 +87,53 @@ inline uint64_t DivPreinv(uint64_t hi, uint64_t lo, uint64_t d, uint64_t v, uint
     return q1;
 }
 
+// Reciprocal of a normalised two-limb divisor (d1 with its high bit set): floor((2^192 - 1) / d) - 2^64.
+inline uint64_t Reciprocal2(uint64_t d1, uint64_t d0) noexcept {
+    uint64_t v = Reciprocal(d1);
+    uint64_t p = d1 * v + d0;
+    if (p < d0) {
+        --v;
+        if (p >= d1) {
+            --v;
+            p -= d1;
+        }
+        p -= d1;
+    }
+    const u128 t = static_cast<u128>(v) * d0;
+    const auto t1 = static_cast<uint64_t>(t >> 64);
+    const auto t0 = static_cast<uint64_t>(t);
+    p += t1;
+    if (p < t1) {
+        --v;
+        if (p > d1 || (p == d1 && t0 >= d0)) --v;
+    }
+    return v;
+}
+
+// (u2:u1:u0) / (d1:d0) for (u2:u1) < (d1:d0), d normalised, v = Reciprocal2(d1, d0): the quotient limb,
+// with the remainder in r1:r0. No correction loop and no row pass (Moller and Granlund, as above).
+inline uint64_t Div3By2(uint64_t u2, uint64_t u1, uint64_t u0, uint64_t d1, uint64_t d0, uint64_t v,
+                        uint64_t* r1, uint64_t* r0) noexcept {
+    const u128 d = (static_cast<u128>(d1) << 64) | d0;
+    u128 q = static_cast<u128>(v) * u2 + ((static_cast<u128>(u2) << 64) | u1);
+    auto q1 = static_cast<uint64_t>(q >> 64);
+    const auto q0 = static_cast<uint64_t>(q);
+    const uint64_t rHigh = u1 - q1 * d1;
+    u128 r = ((static_cast<u128>(rHigh) << 64) | u0) - static_cast<u128>(d0) * q1 - d;
+    ++q1;
+    if (static_cast<uint64_t>(r >> 64) >= q0) {
+        --q1;
+        r += d;
+    }
+    if (r >= d) {
+        ++q1;
+        r -= d;
+    }
+    *r1 = static_cast<uint64_t>(r >> 64);
+    *r0 = static_cast<uint64_t>(r);
+    return q1;
+}
+
 }  // namespace
 
 // --- 1. Fill, copy, negation and comparison ------------------------------------------------------
@@ -171,21 +218,8 @@ HARNOK_PLAIN_LOOPS int MulMagnitudes(uint32_t* out, int outWords, const uint32_t
         std::swap(A, B);
         std::swap(la, lb);
     }
-    if (lb >= 2 && HasFastRows()) {
-        // The first row through the fast kernel as well, onto zeros.
-        for (int j = 0; j < lb; ++j) SetLimbAt(P, j, 0);
-        SetLimbAt(P, lb, AddMul1(P, B, lb, LimbAt(A, 0)));
-    } else {
-        // The first row needs no accumulation.
-        const uint64_t a0 = LimbAt(A, 0);
-        uint64_t carry = 0;
-        for (int j = 0; j < lb; ++j) {
-            const u128 t = static_cast<u128>(a0) * LimbAt(B, j) + carry;
-            SetLimbAt(P, j, static_cast<uint64_t>(t));
-            carry = static_cast<uint64_t>(t >> 64);
-        }
-        SetLimbAt(P, lb, carry);
-    }
+    // The first row needs no accumulation.
+    SetLimbAt(P, lb, Mul1(P, B, lb, LimbAt(A, 0)));
     for (int i = 1; i < la; ++i) {
         const uint64_t ai = LimbAt(A, i);
         void* row = static_cast<char*>(P) + 8 * i;
@@ -224,6 +258,23 @@ HARNOK_PLAIN_LOOPS int DivMagnitudes(uint32_t* quot, uint32_t* rem, int* remLen,
         }
         qn = n;
         R[0] = r >> s;
+    } else if (m == 2) {
+        // Two-limb divisor, normalised: each quotient limb straight from the reciprocal of both limbs.
+        const int s = std::countl_zero(V[1]);
+        const uint64_t d1 = s == 0 ? V[1] : (V[1] << s) | (V[0] >> (64 - s));
+        const uint64_t d0 = V[0] << s;
+        const uint64_t v = Reciprocal2(d1, d0);
+        const auto shifted = [&](int i) {  // limb i of the dividend shifted left by s (i from -1 to n)
+            const uint64_t hi = i < n ? U[i] : 0;
+            const uint64_t lo = i > 0 ? U[i - 1] : 0;
+            return s == 0 ? hi : (hi << s) | (lo >> (64 - s));
+        };
+        uint64_t r1 = shifted(n);
+        uint64_t r0 = shifted(n - 1);
+        for (int j = n - 2; j >= 0; --j) Q[j] = Div3By2(r1, r0, shifted(j), d1, d0, v, &r1, &r0);
+        qn = n - 1;
+        R[0] = s == 0 ? r0 : (r0 >> s) | (r1 << (64 - s));
+        R[1] = r1 >> s;
     } else {
         // Normalise so that the divisor's top limb has its high bit set; the quotient digit estimate
         // is then at most two too large.

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/bignum/BigIntegerLimbs.h"
 #include "core/bignum/BigIntegerWords.h"
 
 using bignum_words::kMax;
@@ -119,16 +120,8 @@ T_BigInteger operator+(const T_BigInteger& bi1, const T_BigInteger& bi2) {
     const uint32_t* a = bi1.data.data();
     const uint32_t* b = bi2.data.data();
     uint32_t* r = result.data.data();
-    uint64_t carry = 0;
-    int i = 0;
-    for (; i + 1 < len; i += 2) {
-        const uint64_t x = bignum_words::LoadPair(a + i);
-        const uint64_t y = bignum_words::LoadPair(b + i);
-        const uint64_t s = x + y;
-        const uint64_t t = s + carry;
-        carry = static_cast<uint64_t>(s < x) | static_cast<uint64_t>(t < s);
-        bignum_words::StorePair(r + i, t);
-    }
+    const int i = len & ~1;
+    uint64_t carry = bignum_words::AddLimbs(r, a, b, len / 2);
     if (i < len) {
         const uint64_t sum = uint64_t{a[i]} + b[i] + carry;
         r[i] = static_cast<uint32_t>(sum);
@@ -150,16 +143,8 @@ T_BigInteger operator-(const T_BigInteger& bi1, const T_BigInteger& bi2) {
     const uint32_t* a = bi1.data.data();
     const uint32_t* b = bi2.data.data();
     uint32_t* r = result.data.data();
-    uint64_t borrow = 0;
-    int i = 0;
-    for (; i + 1 < len; i += 2) {
-        const uint64_t x = bignum_words::LoadPair(a + i);
-        const uint64_t y = bignum_words::LoadPair(b + i);
-        const uint64_t d = x - y;
-        const uint64_t t = d - borrow;
-        borrow = static_cast<uint64_t>(x < y) | static_cast<uint64_t>(d < borrow);
-        bignum_words::StorePair(r + i, t);
-    }
+    const int i = len & ~1;
+    uint64_t borrow = bignum_words::SubLimbs(r, a, b, len / 2);
     if (i < len) {
         const uint64_t diff = uint64_t{a[i]} - b[i] - borrow;
         r[i] = static_cast<uint32_t>(diff);

@@ -156,6 +156,32 @@ TEST_F(BigIntegerModel, DivisionByFullWidthDivisorsIsExact) {
     }
 }
 
+TEST_F(BigIntegerModel, DivisionByShortDivisorsIsExact) {
+    // Divisors of one to four words take the one- and two-limb paths, whose quotient limbs come from
+    // reciprocals; the word patterns (zeros, all ones, a lone high bit) reach their correction steps.
+    for (int n = 0; n < 3000; ++n) {
+        const mpz_class b = source.Magnitude(1 + static_cast<int>(source.Below(4)));
+        mpz_class a = source.Magnitude(1 + static_cast<int>(source.Below(65)));
+        // Exact multiples and the largest remainder put the remainder on the divisor's boundary.
+        switch (source.Below(3)) {
+            case 0:
+                a = a * b;
+                break;
+            case 1:
+                a = a * b + b - 1;
+                break;
+            default:
+                break;
+        }
+        mpz_class wantQ;
+        mpz_class wantR;
+        mpz_tdiv_qr(wantQ.get_mpz_t(), wantR.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+        SCOPED_TRACE(a.get_str(16) + " / " + b.get_str(16));
+        ASSERT_TRUE(Matches(Build(a) / Build(b), wantQ));
+        ASSERT_TRUE(Matches(Build(a) % Build(b), wantR));
+    }
+}
+
 TEST_F(BigIntegerModel, LeftShiftWrapsAndGrowsTheLengthWhileThereIsRoom) {
     for (int n = 0; n < kPairs; ++n) {
         const mpz_class a = source.Next();
