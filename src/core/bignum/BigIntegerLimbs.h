@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include <cstring>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <cpuid.h>
+#endif
 
 namespace bignum_words {
 
@@ -15,9 +18,19 @@ __extension__ using u128 = unsigned __int128;  // GCC and clang both provide it
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define HARNOK_BIGNUM_X86_ASM 1
+// BMI2 (mulx) and ADX (adcx, adox) from the processor's feature leaf 7 (clang 14 knows no "adx" for
+// __builtin_cpu_supports).
+inline bool DetectMulxAdx() noexcept {
+    unsigned int a = 0;
+    unsigned int b = 0;
+    unsigned int c = 0;
+    unsigned int d = 0;
+    if (__get_cpuid_count(7, 0, &a, &b, &c, &d) == 0) return false;
+    return (b & (1u << 8)) != 0 && (b & (1u << 19)) != 0;
+}
 // Read once at start; before that (a static value built earlier) it reads false and the portable form
 // runs, which gives the same result.
-inline const bool kHasMulxAdx = __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("adx");
+inline const bool kHasMulxAdx = DetectMulxAdx();
 #endif
 
 // Limb k of memory that may hold the limbs as pairs of 32-bit words (the product works on the words

@@ -193,6 +193,29 @@ int CompareMagnitudes(const uint32_t* a, int la, const uint32_t* b, int lb) noex
 
 HARNOK_PLAIN_LOOPS int MulMagnitudes(uint32_t* out, int outWords, const uint32_t* a, int na,
                                      const uint32_t* b, int nb) noexcept {
+    if (na <= 4 && nb <= 4 && outWords >= 8) {
+        // Two limbs at most on each side, the amounts of most of the game: four products in registers.
+        const auto limb = [](const uint32_t* w, int n, int k) {
+            const uint64_t lo = 2 * k < n ? w[2 * k] : 0;
+            const uint64_t hi = 2 * k + 1 < n ? w[2 * k + 1] : 0;
+            return lo | (hi << 32);
+        };
+        const uint64_t a0 = limb(a, na, 0);
+        const uint64_t a1 = limb(a, na, 1);
+        const uint64_t b0 = limb(b, nb, 0);
+        const uint64_t b1 = limb(b, nb, 1);
+        const u128 p00 = static_cast<u128>(a0) * b0;
+        const u128 p01 = static_cast<u128>(a0) * b1;
+        const u128 p10 = static_cast<u128>(a1) * b0;
+        const u128 p11 = static_cast<u128>(a1) * b1;
+        const u128 mid = (p00 >> 64) + static_cast<uint64_t>(p01) + static_cast<uint64_t>(p10);
+        const u128 high = (mid >> 64) + (p01 >> 64) + (p10 >> 64) + static_cast<uint64_t>(p11);
+        StorePair(out, static_cast<uint64_t>(p00));
+        StorePair(out + 2, static_cast<uint64_t>(mid));
+        StorePair(out + 4, static_cast<uint64_t>(high));
+        StorePair(out + 6, static_cast<uint64_t>(p11 >> 64) + static_cast<uint64_t>(high >> 64));
+        return na + nb;
+    }
     // Words read in pairs as limbs where they stand. An odd length reads one word more, which is zero
     // in every normal value; when it is not (words set by hand above the length), the operand is
     // copied with that word cleared.

@@ -55,7 +55,8 @@ void NegateInPlace(uint32_t* w, int* len) noexcept;
 int CompareMagnitudes(const uint32_t* a, int la, const uint32_t* b, int lb) noexcept;
 
 // out[0 .. na + nb) = a * b, for a and b full arrays; out holds outWords >= na + nb words, of which those
-// up to the next even count past na + nb may be written with zeros. Returns na + nb.
+// up to the next multiple of two (eight for operands of four words or fewer) past na + nb may be written
+// with zeros. Returns na + nb.
 int MulMagnitudes(uint32_t* out, int outWords, const uint32_t* a, int na, const uint32_t* b, int nb) noexcept;
 
 // Quotient and remainder of magnitudes a >= b > 0 (normalised lengths). quot and rem are full arrays,
