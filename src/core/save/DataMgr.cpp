@@ -460,6 +460,7 @@ void DataMgr::LoadRewardTime() {
         core::Log::Debug(std::string("load err : ") + e.what());
         GLOBAL::tRewardTime = now;
     }
+    GLOBAL::iAwayMinutes = 0;
     if (IsZero(GLOBAL::WaitEnergy)) return;
 
     clockFloor_ = std::max(clockFloor_, GLOBAL::tRewardTime);
@@ -469,6 +470,7 @@ void DataMgr::LoadRewardTime() {
         core::Log::Info("clock is behind the last save; no offline reward until it passes it");
         minutes = 0;
     }
+    GLOBAL::iAwayMinutes = minutes;  // the welcome-back line says how long, and whether the cap applied
     if (minutes > 360) minutes = 360;
     core::Log::Debug("lTime:" + std::to_string(minutes));
 

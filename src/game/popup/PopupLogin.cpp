@@ -17,20 +17,65 @@ namespace Prj::Popup {
 using Quellin::Global::GLOBAL;
 using Quellin::util::Utils;
 
+namespace {
+
+constexpr int64_t kOfflineCapMinutes = 360;  // the offline reward pays for six hours at most
+
+// 45 -> "45 min", 845 -> "14 h 5 min", 4440 -> "3 d 2 h": the two largest units that matter.
+std::string AwayTime(int64_t minutes) {
+    const int64_t days = minutes / (24 * 60), hours = minutes / 60 % 24, mins = minutes % 60;
+    std::string out;
+    auto add = [&out](int64_t n, const char* unit) {
+        if (!out.empty()) out += ' ';
+        out += std::to_string(n);
+        out += unit;
+    };
+    if (days > 0) {
+        add(days, " d");
+        if (hours > 0) add(hours, " h");
+    } else if (hours > 0) {
+        add(hours, " h");
+        if (mins > 0) add(mins, " min");
+    } else {
+        add(mins, " min");
+    }
+    return out;
+}
+
+}  // namespace
+
 void PopupLogin::Bind(engine::Binder& binder) {
     binder.BindNode("tEnergy", tEnergy);
     binder.BindNode("tMoney", tMoney);
+    binder.BindNode("tAway", tAway);
+    binder.BindNode("gCapped", gCapped);
+    binder.BindNode("gUncapped", gUncapped);
 }
 
 void PopupLogin::Awake() {
     RegisterHandler("TouchClose", [this] { TouchClose(); });
     RegisterHandler("TouchDoubleReward", [this] { TouchDoubleReward(); });
+    if (tAway && tAway->text) awayTemplate_ = tAway->text->value;
 }
 
 void PopupLogin::OnShowPopup() {
     BasePopup::OnShowPopup();
     bGet = true;
     ShowAmounts();
+    ShowAway();
+}
+
+void PopupLogin::ShowAway() {
+    const int64_t minutes = GLOBAL::iAwayMinutes;
+    const bool capped = minutes > kOfflineCapMinutes;
+    if (gCapped) gCapped->SetActive(capped);
+    if (gUncapped) gUncapped->SetActive(!capped);
+    if (!tAway || !tAway->text) return;
+    tAway->SetActive(minutes > 0);
+    std::string line = awayTemplate_;
+    if (const size_t at = line.find("{time}"); at != std::string::npos)
+        line.replace(at, 6, AwayTime(minutes));
+    tAway->text->value = line;
 }
 
 void PopupLogin::ShowAmounts() {

@@ -25,15 +25,16 @@ TEST_F(OfflineRewardTest, PaysTheIncomesOfTheWholeMinutesAwayUpToSixHours) {
         const char* energy;
         const char* money;
         bool popup;
+        int64_t awayMinutes;  // before the cap
     };
     const Case cases[] = {
-        {"ten hours pay for six", 10 * 3600 * 1000LL, 100, 3, "36000", "64800", true},
-        {"exactly six hours", 360 * 60 * 1000LL, 1, 1, "360", "21600", true},
-        {"six hours and a minute", 361 * 60 * 1000LL, 1, 1, "360", "21600", true},
-        {"59 seconds are no minute", 59 * 1000LL, 100, 3, "0", "0", false},
-        {"one minute, no job", 60 * 1000LL + 999, 7, 0, "7", "0", true},
-        {"clock set back pays nothing", -2 * 3600 * 1000LL, 100, 3, "0", "0", false},
-        {"clock set back 30 s truncates to zero", -30 * 1000LL, 100, 3, "0", "0", false},
+        {"ten hours pay for six", 10 * 3600 * 1000LL, 100, 3, "36000", "64800", true, 600},
+        {"exactly six hours", 360 * 60 * 1000LL, 1, 1, "360", "21600", true, 360},
+        {"six hours and a minute", 361 * 60 * 1000LL, 1, 1, "360", "21600", true, 361},
+        {"59 seconds are no minute", 59 * 1000LL, 100, 3, "0", "0", false, 0},
+        {"one minute, no job", 60 * 1000LL + 999, 7, 0, "7", "0", true, 1},
+        {"clock set back pays nothing", -2 * 3600 * 1000LL, 100, 3, "0", "0", false, 0},
+        {"clock set back 30 s truncates to zero", -30 * 1000LL, 100, 3, "0", "0", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,6 +51,7 @@ TEST_F(OfflineRewardTest, PaysTheIncomesOfTheWholeMinutesAwayUpToSixHours) {
         EXPECT_EQ(GLOBAL::biRewardEnergy.ToString(), c.energy);
         EXPECT_EQ(GLOBAL::biRewardMoney.ToString(), c.money);
         EXPECT_EQ(GLOBAL::bShowRewardPopup, c.popup);
+        EXPECT_EQ(GLOBAL::iAwayMinutes, c.awayMinutes);
         EXPECT_TRUE(log.Contains("GLOBAL.biRewardCoin:" + std::string(c.energy)));
         EXPECT_TRUE(log.Contains("GLOBAL.biRewardMoney:" + std::string(c.money)));
         // Only a paid reward moves the stored time on; otherwise the absence keeps counting.

@@ -153,6 +153,31 @@ TEST_F(RewardPopup, ShowsTheAmountsWithUnitLetters) {
     EXPECT_EQ(h->TextOf(Path(POPUP::POPUP_REWARD) + "/MoneyRow/tMoney"), "4.2a");
 }
 
+TEST_F(RewardPopup, SaysHowLongThePlayerWasAwayAndWhenOnlyTheFirstSixHoursArePaid) {
+    const struct {
+        int64_t minutes;
+        const char* away;
+        bool capped;
+    } cases[] = {{45, "You were away for 45 min", false},
+                 {360, "You were away for 6 h", false},
+                 {845, "You were away for 14 h 5 min", true},
+                 {4440, "You were away for 3 d 2 h", true}};
+    const std::string popup = Path(POPUP::POPUP_REWARD);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.away);
+        ASSERT_NE(Login(), nullptr);
+        Login()->TouchClose();
+        h->StepSeconds(0.5);
+        ASSERT_FALSE(IsShown(POPUP::POPUP_REWARD));
+        GLOBAL::iAwayMinutes = c.minutes;
+        Open(POPUP::POPUP_REWARD);
+        EXPECT_EQ(h->TextOf(popup + "/Away"), c.away);
+        EXPECT_TRUE(h->IsActive(popup + "/Away"));
+        EXPECT_EQ(h->IsActive(popup + "/Capped"), c.capped);
+        EXPECT_EQ(h->IsActive(popup + "/Line"), !c.capped);
+    }
+}
+
 TEST_F(RewardPopup, CollectPaysOnceAndSaves) {
     Prj::Popup::PopupLogin* login = Login();
     ASSERT_NE(login, nullptr);
