@@ -20,6 +20,7 @@
 #include "engine/time/SteppedWallClock.h"
 #include "engine/time/SystemWallClock.h"
 #include "game/GameBehaviours.h"
+#include "game/debug/DebugTools.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/input/SdlEventPump.h"
 #include "platform/render/OffscreenRenderer.h"
@@ -133,7 +134,11 @@ int RunGame(const RunOptions& o) {
 
     RegisterBehaviours(engine);
     // The scene manager logs each scene as it activates ("scene activated: <name>").
-    const std::string start = o.scene.empty() ? kStartScene : o.scene;
+    const bool debug = o.debug || !o.commands.empty();
+    if (debug) Tarvik::Util::DebugTools::QueueCommands(o.commands);
+    const std::string start = !o.scene.empty() ? o.scene
+                              : debug          ? Tarvik::Util::DebugTools::kSceneName
+                                               : kStartScene;
     const auto startLoad = engine.scenes().LoadSceneAsync(start);
 
     double gameTime = 0;

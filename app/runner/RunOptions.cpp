@@ -63,6 +63,11 @@ std::optional<int> ParseRunOptions(int argc, char** argv, RunOptions& o, bool al
             }
         });
     app.add_option("--screenshot", o.screenshot, "Write the last frame of the canvas to this PNG on exit");
+    app.add_flag("--debug", o.debug, "Start with the developers' console (backquote opens it in the window)");
+    app.add_option(
+        "--cmd", o.commands,
+        "Run a console command once the game scene is up, e.g. --cmd \"addjewels 100\" (repeatable; "
+        "implies --debug; try --cmd help)");
     app.add_option("--scene", o.scene,
                    std::string("Scene to open first (default: ") + kStartScene +
                        "; also IntroScene, GameScene and the engine's TestScene)")

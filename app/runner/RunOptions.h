@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace harnok {
 
@@ -16,6 +17,8 @@ struct RunOptions {
     std::string screenshot;         // PNG of the last frame, written on exit
     std::string scene;              // start scene; empty: kStartScene
     std::string state;              // harnok-sim only: "late-game" starts from a late-game save
+    bool debug = false;             // start through the debug scene: the console (backquote in the window)
+    std::vector<std::string> commands;  // console lines to run once the game scene is up (implies debug)
 };
 
 // A --scene value: a name under the assets' scene folder, never a path out of it.

@@ -1,6 +1,7 @@
 #include "game/GameBehaviours.h"
 
 #include "engine/template/BehaviourRegistry.h"
+#include "game/debug/DebugTools.h"
 #include "game/economy/GameMgr.h"
 #include "game/minigame/MiniGameBehaviours.h"
 #include "game/popup/PopupBehaviours.h"
@@ -36,6 +37,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     Prj::Slide::RegisterSlideBehaviours(registry);
     Prj::Skill::RegisterSkillBehaviours(registry);
     Prj::MiniGame::RegisterMiniGameBehaviours(registry);
+    Tarvik::Util::RegisterDebugBehaviours(registry);
 }
 
 }  // namespace Prj::Game

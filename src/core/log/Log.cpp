@@ -15,6 +15,8 @@ struct Sinks {
     std::shared_ptr<spdlog::logger> console;
     std::shared_ptr<spdlog::logger> file;
     std::vector<LogCapture*> captures;
+    std::vector<std::pair<int, Log::Listener>> listeners;
+    int nextListener = 1;
     LogLevel consoleLevel = LogLevel::Info;
     // The save store's checkpoint worker logs from its own thread.
     std::recursive_mutex mutex;
@@ -54,6 +56,20 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (level >= s.consoleLevel) s.console->log(ToSpd(level), "{}", text);
     if (s.file) s.file->log(ToSpd(level), "{}", text);
     for (LogCapture* c : s.captures) c->lines_.push_back({level, std::string(text)});
+    for (const auto& [id, listener] : s.listeners) listener(level, text);
+}
+
+int Log::AddListener(Listener listener) {
+    Sinks& s = TheSinks();
+    std::lock_guard lock(s.mutex);
+    s.listeners.emplace_back(s.nextListener, std::move(listener));
+    return s.nextListener++;
+}
+
+void Log::RemoveListener(int id) {
+    Sinks& s = TheSinks();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.listeners, [id](const auto& l) { return l.first == id; });
 }
 
 void Log::SetConsoleLevel(LogLevel level) {

@@ -30,6 +30,12 @@ public:
     // older one) and a new one starts, so the log never takes more than twice that.
     static bool SetFile(const std::string& path);
     static constexpr size_t kFileBytes = 1 << 20;
+
+    // Calls `listener` with every line written from now on (the debug console's log view), from the
+    // writing thread; returns an id for RemoveListener.
+    using Listener = std::function<void(LogLevel, std::string_view)>;
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
 };
 
 // Collects every line written while it lives (tests, and the headless harness).

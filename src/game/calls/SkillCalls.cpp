@@ -18,4 +18,8 @@ void MoveDown() {
     if (SkillMgr::Inst) SkillMgr::Inst->MoveDown();
 }
 
+void ResetSkill() {
+    if (SkillMgr::Inst) SkillMgr::Inst->ResetSkill();
+}
+
 }  // namespace Prj::Calls::Skill
