@@ -104,6 +104,8 @@ TEST_F(TemplateContent, EveryGameSceneBuildsWithItsClassesFieldsAndHandlers) {
     for (const std::string& path : TemplatesUnder("Scenes")) {
         const std::string name = fs::path(path).filename().string();
         if (name == "TestScene") continue;  // the engine's own test scene, built from engine classes
+        // The debug start scene moves on to the first scene at once; DebugToolsTest boots it.
+        if (name == "DebugScene") continue;
         GLOBAL::ResetForTests();
         core::LogCapture log;
         engine::SceneHarness h(Options(name));

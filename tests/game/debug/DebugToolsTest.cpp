@@ -45,7 +45,7 @@ TEST_F(DebugRules, MentalRebuildsTheStatAsIfLevelledFromOne) {
 
 TEST_F(DebugRules, MuscleSetsOneGroupAndRebuildsTheTotalsOfAll) {
     for (auto& m : GLOBAL::MuscleStat) m.iLevel = 1;  // untrained, as loaded
-    GLOBAL::MuscleStat[3].iLevel = 3;                   // another group already trained: stat 2
+    GLOBAL::MuscleStat[3].iLevel = 3;                 // another group already trained: stat 2
     DebugTools::UpgradeMuscleLevel(0, 1);
     const auto& chest = GLOBAL::MuscleStat[0];
     EXPECT_EQ(chest.iLevel, 2) << "a muscle shown at level 1 is stored as 2";
