@@ -7,17 +7,16 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Ref.h"
 #include "engine/template/Binder.h"
+#include "game/calls/AdsCalls.h"
 #include "game/calls/AnalyticsCalls.h"
 #include "game/calls/PopupCalls.h"
 #include "game/calls/SaveCalls.h"
 #include "game/calls/SceneCalls.h"
 #include "game/calls/SoundCalls.h"
-#include "services/ads/AdsMgr.h"
 #include "services/sound/SOUND.h"
 
 namespace Prj::Popup {
 
-using Prj::Manager::AdsMgr;
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
 using Quellin::Global::SOUND;
@@ -62,10 +61,7 @@ void PopupMiniResult::TouchRewardAd() {
         // Doubled whatever the advert reports; the popup may be gone by the time it answers.
         if (PopupMiniResult* popup = self.Get(); popup && !popup->IsDestroyed()) popup->GetReward();
     };
-    if (AdsMgr::Inst)
-        AdsMgr::Inst->ShowAd(AdsMgr::AdEventType::CommonReward, onResult);
-    else
-        onResult(false, nullptr);  // as the ads manager answers when no service is available
+    Calls::Ads::ShowAd(Prj::Ads::AdEventType::CommonReward, onResult);
 }
 
 void PopupMiniResult::GetReward() {
