@@ -6,6 +6,7 @@
 #include "game/minigame/MiniGameBehaviours.h"
 #include "game/popup/PopupBehaviours.h"
 #include "game/popup/PopupMgr.h"
+#include "game/pvp/PvpBehaviours.h"
 #include "game/skill/SkillMgr.h"
 #include "game/ui/UiMgr.h"
 #include "game/ui/character/CharacterBehaviours.h"
@@ -38,6 +39,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     Prj::Skill::RegisterSkillBehaviours(registry);
     Prj::MiniGame::RegisterMiniGameBehaviours(registry);
     Tarvik::Util::RegisterDebugBehaviours(registry);
+    Prj::Pvp::RegisterPvpBehaviours(registry);
 }
 
 }  // namespace Prj::Game

@@ -21,15 +21,17 @@
 #include "game/popup/PopupQuit.h"
 #include "game/popup/PopupSkillunlock.h"
 #include "game/popup/PopupSkin.h"
+#include "game/pvp/PopupPvpTuto.h"
+#include "game/pvp/PvpEntry.h"
 
 namespace Prj::Popup {
 
 namespace {
 
 // Popup classes whose behaviour comes with later parts of the game; their templates exist already.
-constexpr std::array<const char*, 10> kPendingClasses = {
-    "PopupAchivement",  "PopupShare", "PopupJobunlock", "PopupAd",   "PopupAdReward",
-    "PopupSkillunlock", "PopupPhoto", "PopupPvpTuto",   "PopupSkin", "PopupSale"};
+constexpr std::array<const char*, 9> kPendingClasses = {
+    "PopupAchivement",  "PopupShare", "PopupJobunlock", "PopupAd",  "PopupAdReward",
+    "PopupSkillunlock", "PopupPhoto", "PopupSkin",      "PopupSale"};
 
 }  // namespace
 
@@ -51,6 +53,9 @@ void RegisterPopupBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PopupMiniTuto>("PopupMiniTuto");
     registry.Register<PopupMiniResult>("PopupMiniResult");
     registry.Register<PendingPopup>("PendingPopup");
+    // The PvP help, and the PvP button of the mini-game choice (their code lives with the match).
+    registry.Register<PopupPvpTuto>("PopupPvpTuto");
+    registry.Register<Prj::Pvp::PvpEntry>("PvpEntry");
     // Never over a real class registered before this call; a real one registered later replaces these.
     for (const char* name : kPendingClasses) {
         if (registry.Contains(name)) continue;

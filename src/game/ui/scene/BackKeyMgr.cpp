@@ -3,6 +3,7 @@
 #include "core/log/Log.h"
 #include "core/state/GLOBAL.h"
 #include "engine/Engine.h"
+#include "game/calls/PvpCalls.h"
 #include "game/calls/SoundCalls.h"
 #include "game/popup/PopupMgr.h"
 #include "services/sound/SOUND.h"
@@ -33,6 +34,7 @@ void BackKeyMgr::OnBackKey() {
         return;
     }
     if (!GLOBAL::bPopupShow) {
+        if (Calls::Pvp::TouchBack()) return;  // in a match, back leaves it
         popups->ShowPopup(POPUP::POPUP_QUIT);
         return;
     }

@@ -253,7 +253,8 @@ TEST_F(SceneChangeTest, ReturningFromAMiniGameLeavesItsIndexAsThePreviousScene) 
 }
 
 TEST_F(SceneChangeTest, ASceneThatCannotOpenLeavesTheIndicesOnTheSceneStillShown) {
-    // No PvP scene exists: the game scene stays, and so must the indices that other parts read.
+    // A PvP scene that cannot be read: the game scene stays, and so must the indices that other parts read.
+    run.h->engine().templates().AddTemplate("Scenes/GameScene_PVP", "{ not a scene");
     GLOBAL::PreviousSceneIdx = Idx(SCENE::MINI3);
     SceneMgr::Inst->ChangeScene(SCENE::PVP);
     run.h->StepFrames(3);
