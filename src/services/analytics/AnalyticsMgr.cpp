@@ -1,8 +1,6 @@
 #include "services/analytics/AnalyticsMgr.h"
 
-#include <sstream>
-
-#include <nlohmann/json.hpp>
+#include <charconv>
 
 #include "core/log/Log.h"
 #include "core/state/DEFINE.h"
@@ -28,10 +26,11 @@ double NumberOr(const std::string& text, double fallback) {
     }
 }
 
+// The shortest text that reads back as the same float.
 std::string FloatText(double value) {
-    std::ostringstream out;
-    out << static_cast<float>(value);
-    return out.str();
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, static_cast<float>(value)).ptr;
+    return std::string(text, end);
 }
 
 }  // namespace
@@ -42,7 +41,6 @@ AnalyticsMgr::~AnalyticsMgr() = default;
 void AnalyticsMgr::Awake() {
     Inst = this;
     engine::DataDir::Ensure();
-    log_ = std::make_unique<AnalyticsLog>(engine::DataDir::File("analytics.jsonl"));
     const auto settings = engine::SettingsSection::Load(engine::SettingsSection::DefaultFile(), "analytics",
                                                         "analytics settings");
     uploadInterval_ = NumberOr(settings.Get("uploadIntervalSeconds", "HARNOK_ANALYTICS_INTERVAL"), 30);
@@ -54,24 +52,37 @@ void AnalyticsMgr::Awake() {
             std::make_unique<AnalyticsUploader>(url, engine::DataDir::File("analytics_unsent.jsonl"), batch);
         uploader_->Kick();  // what an earlier run left unsent
     }
+    // The file's worker makes each line and hands it on to the uploader's spool.
+    AnalyticsUploader* uploader = uploader_.get();
+    log_ =
+        std::make_unique<AnalyticsLog>(engine::DataDir::File("analytics.jsonl"),
+                                       AnalyticsLog::kDefaultMaxBytes, [uploader](const std::string& line) {
+                                           if (uploader) uploader->Enqueue(line);
+                                       });
 }
 
 void AnalyticsMgr::OnDestroy() {
     if (Inst == this) Inst = nullptr;
+    log_.reset();  // first: its worker hands lines to the uploader
     uploader_.reset();
-    log_.reset();
 }
 
 void AnalyticsMgr::Update() {
+    const float dt = engine().clock().unscaledDeltaTime();
+    sinceWrite_ += dt;
+    if (sinceWrite_ >= kWriteInterval) {
+        sinceWrite_ = 0;
+        log_->Kick();
+    }
     if (!uploader_) return;
-    sinceUpload_ += engine().clock().unscaledDeltaTime();
+    sinceUpload_ += dt;
     if (sinceUpload_ < uploadInterval_) return;
     sinceUpload_ = 0;
     uploader_->Kick();
 }
 
 void AnalyticsMgr::Flush() {
-    if (log_) log_->Flush();
+    if (log_) log_->Flush();  // before the uploader: its worker feeds the spool
     if (uploader_) uploader_->WaitIdle();
 }
 

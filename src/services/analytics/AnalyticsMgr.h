@@ -45,8 +45,10 @@ private:
 
     std::unique_ptr<AnalyticsLog> log_;
     std::unique_ptr<AnalyticsUploader> uploader_;
+    static constexpr double kWriteInterval = 0.25;  // seconds between the file's writes
     double uploadInterval_ = 30;
     double sinceUpload_ = 0;
+    double sinceWrite_ = 0;
 };
 
 }  // namespace Quellin::Manager

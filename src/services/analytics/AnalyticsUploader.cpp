@@ -112,10 +112,12 @@ void AnalyticsUploader::PostOneBatch() {
         request.cancel = &cancel_;
         const net::HttpResponse response = net::HttpClient::Post(request);
         if (!response.finished) {
-            ++failedPosts_;
-            core::Log::Warn("analytics upload: kept for later (" + response.error + ")");
+            // Told once until a post goes through again, not on every try.
+            if (failedPosts_++ == failedAtLastSuccess_)
+                core::Log::Warn("analytics upload: events kept for later (" + response.error + ")");
             return;
         }
+        failedAtLastSuccess_ = failedPosts_.load();
         sent_ += taken - bad;
     }
     // Off the spool: everything after the batch, written aside and moved over the old file whole.

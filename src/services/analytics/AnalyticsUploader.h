@@ -48,6 +48,7 @@ private:
     bool stop_ = false;
     std::atomic<bool> cancel_{false};
     std::atomic<size_t> sent_{0}, failedPosts_{0};
+    size_t failedAtLastSuccess_ = 0;  // worker only
     std::thread worker_;
 };
 
