@@ -90,9 +90,15 @@ void PlantValue(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char pattern[] = "/tmp/harnok-fuzz-save-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) abort();
+    // In memory when the system offers it: every load ends in fsyncs, which a disk makes slow.
+    std::string pattern =
+        fs::is_directory("/dev/shm") ? "/dev/shm/harnok-fuzz-save-XXXXXX" : "/tmp/harnok-fuzz-save-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) abort();
     g_dir = pattern;
+    std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(g_dir, ec);
+    });
     core::Log::SetConsoleLevel(core::LogLevel::Error);
     core::WallClock::Install(
         std::make_shared<core::ManualWallClock>(core::DateTime::FromCivil(2026, 12, 24, 12)));
