@@ -1,5 +1,5 @@
-// Contents: the picture list (a new player's first evening, the same player the next morning); the
-// command.
+// Contents: the picture list (a new player's first evening, the same player the next morning and at
+// noon for the mini-games); the command.
 #include "harnok-sim/Screenshots.h"
 
 #include <SDL.h>
@@ -16,6 +16,7 @@
 #include "core/state/GLOBAL.h"
 #include "engine/scene/Node.h"
 #include "game/economy/GameMgr.h"
+#include "harnok-sim/MiniGamePlayer.h"
 #include "harnok-sim/PictureFolder.h"
 #include "harnok-sim/ScriptedPlayer.h"
 
@@ -212,6 +213,27 @@ void SkillButtons(Shots& shots) {
     shots.Take(p, "skills_cooling.png");
 }
 
+// The same player at noon the next day: the choice, then each mini-game at its start, in play and on
+// its result, and the choice again with every game resting.
+void MiniGames(Shots& shots, const fs::path& keep) {
+    ScriptedPlayer p({.start = kNextMorning.AddHours(3), .restoreFrom = keep});
+    if (!p.StepUntilScene("GameScene", 5)) return shots.Fail("the game did not open for the mini-games");
+    p.Wait(1);
+    p.CloseAllPopups();
+    if (!p.TapButton(p.FindButton("BtnMiniGame")) || !p.WaitForPopup(POPUP::POPUP_MINIGAME))
+        return shots.Fail("the mini-game choice did not open");
+    shots.Take(p, "popup_minigame.png");
+    MiniGamePlayer games(p);
+    const char* stages[] = {"start", "play", "result"};
+    games.onStage = [&](int type, MiniGamePlayer::Stage stage) {
+        shots.Take(p, "mini" + std::to_string(type + 1) + "_" + stages[static_cast<int>(stage)] + ".png");
+    };
+    for (int type = 0; type < Quellin::Global::DEFINE::MINI_MAX; ++type)
+        if (!games.PlayOne(type)) shots.Fail("mini-game " + std::to_string(type) + " was not played through");
+    p.Wait(0.5);
+    shots.Take(p, "popup_minigame_resting.png");
+}
+
 }  // namespace
 
 int RunScreenshots(int argc, char** argv) {
@@ -245,6 +267,7 @@ int RunScreenshots(int argc, char** argv) {
             core::Log::Info("screenshots: the first evening's save is in " + saveTo);
     }
     NextMorning(shots, keep);
+    MiniGames(shots, keep);
     SkillButtons(shots);
     fs::remove_all(keep.parent_path(), ec);
     for (const std::string& f : shots.written()) core::Log::Info("screenshot written: " + f);

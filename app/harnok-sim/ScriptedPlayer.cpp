@@ -21,6 +21,7 @@
 #include "game/ui/slide/SldObjectJob.h"
 #include "game/ui/slide/SlideMgr.h"
 #include "game/ui/utils/Utils.h"
+#include "harnok-sim/MiniGamePlayer.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "runner/GameRunner.h"
 
@@ -287,7 +288,16 @@ void ScriptedPlayer::Play(double seconds) {
         Train(static_cast<int>(burst * kTapsPerSecond), burst);
         ShoppingRound();
         UseSkills();
+        PlayMiniGames();
     }
+}
+
+int ScriptedPlayer::PlayMiniGames() {
+    // Not while the tutorial runs (it drops popups) or a panel is up (it covers the HUD button).
+    if (GLOBAL::bTuto || GLOBAL::bSlideShow || !MiniGamePlayer::AnyReady()) return 0;
+    const int played = MiniGamePlayer(*this).PlayReady();
+    if (played > 0) Note("mini-games: " + std::to_string(played) + " played");
+    return played;
 }
 
 int ScriptedPlayer::UseSkills() {

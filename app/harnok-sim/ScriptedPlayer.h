@@ -82,6 +82,9 @@ public:
     // answering its advert). Returns the number of skills used.
     int UseSkills();
 
+    // Plays every mini-game whose rest is over (see MiniGamePlayer); Play does it between its rounds.
+    int PlayMiniGames();
+
     // --- Popups ----------------------------------------------------------------------------------------
     POPUP ShownPopup() const;  // the popup on screen, NONE when none
     // Presses the visible button named `name` inside the popup on screen; false when there is none.

@@ -105,6 +105,28 @@ TEST_F(FirstPlay, TwentyMinutesOfPlayTakeJobsBuyAHomeAndLeaveEveryPanelAndPopupU
     EXPECT_EQ(Complaints(p), "");
 }
 
+// The scripted player plays the four mini-games as soon as their rests allow: once at the start and
+// again after the hour's rest, each collected and resting, with nothing logged as a fault.
+TEST_F(FirstPlay, EveryMiniGameIsPlayedOnceItsRestAllows) {
+    ScriptedPlayer p({.start = kEvening});
+    Start(p);
+    // Games played, from the journal's "mini-games: N played" lines.
+    auto played = [&p] {
+        int n = 0;
+        for (const std::string& line : p.Journal())
+            if (const size_t at = line.find("mini-games: "); at != std::string::npos)
+                n += std::stoi(line.substr(at + 12));
+        return n;
+    };
+    p.Play(10 * 60);
+    EXPECT_EQ(played(), 4);
+    for (size_t i = 0; i < GLOBAL::bPlayMini.size(); ++i) EXPECT_FALSE(GLOBAL::bPlayMini[i]) << "game " << i;
+    p.Play(55 * 60);
+    EXPECT_EQ(played(), 8);
+    EXPECT_EQ(p.Scene(), "GameScene");
+    EXPECT_EQ(Complaints(p), "");
+}
+
 // The returning player: the first evening turns music and sound off; the next morning (14 hours away,
 // a new calendar day) opens the offline reward, whose advert doubles it, then the daily calendar.
 TEST_F(FirstPlay, ReturningNextMorningDoublesTheCappedOfflineRewardThenClaimsTheCalendarWithSwitchesKept) {
