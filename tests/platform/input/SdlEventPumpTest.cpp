@@ -137,6 +137,23 @@ TEST_F(SdlEventPumpTest, HotkeysArriveOncePerPressAndHeldKeysDoNotRepeat) {
     EXPECT_FALSE(h_.engine().input().WasKeyPressed(engine::Key::Space)) << "a press lasts one frame";
 }
 
+TEST_F(SdlEventPumpTest, F11SwitchesFullScreenOnAndOff) {
+    auto f11 = [&] {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_F11;
+        pump_.Handle(e);
+        e.type = SDL_KEYUP;
+        pump_.Handle(e);
+    };
+    auto full = [&] { return (SDL_GetWindowFlags(window_.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    ASSERT_FALSE(full());
+    f11();
+    EXPECT_TRUE(full());
+    f11();
+    EXPECT_FALSE(full());
+}
+
 TEST_F(SdlEventPumpTest, MinimisingPausesTheGameAndItsSoundUntilRestored) {
     struct PauseSpy : Behaviour {
         std::vector<bool> calls;
