@@ -8,6 +8,7 @@
 #include "game/popup/DailyObj.h"
 #include "game/popup/MiniGameObj.h"
 #include "game/popup/PendingPopup.h"
+#include "game/popup/PopupATTRequest.h"
 #include "game/popup/PopupAchivement.h"
 #include "game/popup/PopupConfig.h"
 #include "game/popup/PopupDailyEvtbonus.h"
@@ -38,6 +39,7 @@ constexpr std::array<const char*, 9> kPendingClasses = {
 void RegisterPopupBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PopupConfig>("PopupConfig");
     registry.Register<PopupQuit>("PopupQuit");
+    registry.Register<PopupATTRequest>("PopupATTRequest");
     registry.Register<PopupLogin>("PopupLogin");
     registry.Register<PopupDailybonus>("PopupDailybonus");
     registry.Register<PopupDailyEvtbonus>("PopupDailyEvtbonus");
