@@ -27,6 +27,8 @@
 #include "platform/render/WindowRenderer.h"
 #include "runner/InstanceLock.h"
 #include "runner/StartScene.h"
+#include "services/notify/DesktopNotificationBackend.h"
+#include "services/notify/LocalNotification.h"
 
 namespace harnok {
 namespace {
@@ -123,6 +125,10 @@ int RunGame(const RunOptions& o) {
             return 1;
         }
         engine::AudioBackend::Install(std::make_shared<engine::MixerAudioBackend>());
+        // Reminders only from a game a person plays: headless runs and tests schedule none.
+        Quellin::Notification::LocalNotification::UseBackend(
+            std::make_shared<Quellin::Notification::DesktopNotificationBackend>(
+                Quellin::Notification::NotifySettings::Load()));
         engine.SetRenderBackend(window.get());
         pump = std::make_unique<engine::SdlEventPump>(engine, *window);
         // 60 fps unless the game asks for another rate; vsync paces it on a 60 Hz display.
@@ -214,6 +220,7 @@ int RunGame(const RunOptions& o) {
     engine.SetRenderBackend(nullptr);
     engine.Shutdown();
     engine::AudioBackend::Install(nullptr);
+    Quellin::Notification::LocalNotification::UseBackend(nullptr);
     pump.reset();
     window.reset();
     core::WallClock::Install(nullptr);

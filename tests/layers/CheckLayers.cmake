@@ -25,7 +25,8 @@ set(kLibraries
     "stb_:core/save,engine/image"
     "spdlog/:core/log"
     "box2d/:engine/physics"
-    "curl/:services")
+    "curl/:services"
+    "libnotify/:services/notify")
 
 if(NOT DEFINED ROOT)
   message(FATAL_ERROR "CheckLayers: pass -DROOT=<source dir>")

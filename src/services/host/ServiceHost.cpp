@@ -9,6 +9,7 @@
 #include "services/analytics/AnalyticsMgr.h"
 #include "services/analytics/FirebaseMgr.h"
 #include "services/consent/ATTManager.h"
+#include "services/notify/NotificationMgr.h"
 
 namespace Prj::Manager {
 
@@ -32,6 +33,7 @@ constexpr WholeRunManager kManagers[] = {
     {"AnalyticsMgr", &Build<Quellin::Manager::AnalyticsMgr>},
     {"Analytics", &Build<Quellin::Platform::Analytics>},
     {"FirebaseMgr", &Build<Quellin::Platform::FirebaseMgr>},
+    {"NotificationMgr", &Build<Quellin::Manager::NotificationMgr>},
 };
 
 }  // namespace
