@@ -313,8 +313,11 @@ def torso_base_svg():
     return s
 
 
-BASES = {"ArmUpperBase": (26, 116, (0.5, 0.04)), "ArmLowerBase": (22, 108, (0.5, 0.04)),
-         "LegUpperBase": (34, 140, (0.5, 0.04)), "LegLowerBase": (28, 124, (0.5, 0.04))}
+# The upper bases reach past the elbow and the knee (their tops where they were), so on thin low-level
+# limbs the joint shows the upper limb running on behind the forearm's and calf's rounded top instead
+# of two rounded ends pinching into a gap.
+BASES = {"ArmUpperBase": (26, 134, (0.5, 4.64 / 134)), "ArmLowerBase": (22, 108, (0.5, 0.04)),
+         "LegUpperBase": (34, 160, (0.5, 5.6 / 160)), "LegLowerBase": (28, 124, (0.5, 0.04))}
 
 
 # ---- the skeleton ----------------------------------------------------------------------------
