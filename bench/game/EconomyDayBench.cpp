@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <span>
 #include <string>
@@ -103,6 +104,9 @@ void BM_EconomyDay(benchmark::State& state) {
     const auto kind = static_cast<PlayerKind>(state.range(1));
     constexpr float kFrame = 0.05f;
     constexpr int kFramesPerTap = 4;  // 5 taps a second
+    // The scripted player hears every advert answered at once; a house advert would wait for a close
+    // that nobody presses, and every tap after the first job would land on it.
+    setenv("HARNOK_AD_SERVICE", "mockup", 1);
     for (auto _ : state) {
         GLOBAL::ResetForTests();
         std::unique_ptr<DataMgr> data;
