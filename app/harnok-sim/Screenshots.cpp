@@ -1,5 +1,5 @@
 // Contents: the picture list (a new player's first evening, the same player the next morning and at
-// noon for the mini-games); the command.
+// noon for the mini-games, a new player's PvP match); the command.
 #include "harnok-sim/Screenshots.h"
 
 #include <SDL.h>
@@ -14,8 +14,12 @@
 
 #include "core/log/Log.h"
 #include "core/state/GLOBAL.h"
+#include "engine/Engine.h"
+#include "engine/harness/SceneHarness.h"
 #include "engine/scene/Node.h"
 #include "game/economy/GameMgr.h"
+#include "game/pvp/PlayerObj.h"
+#include "game/pvp/PvpMgr.h"
 #include "harnok-sim/MiniGamePlayer.h"
 #include "harnok-sim/PictureFolder.h"
 #include "harnok-sim/ScriptedPlayer.h"
@@ -234,6 +238,68 @@ void MiniGames(Shots& shots, const fs::path& keep) {
     shots.Take(p, "popup_minigame_resting.png");
 }
 
+// PvP from the choice popup: its help, the player's aim held on screen, the fighters colliding after
+// the shot, and the result of the match played with a drag a turn; then back to the choice.
+void PvpMatch(Shots& shots) {
+    ScriptedPlayer p({.start = kFirstEvening});
+    if (!p.StepUntilScene("GameScene", 15)) return shots.Fail("the game scene did not open for PvP");
+    GLOBAL::bTutoCompleted = true;
+    p.CloseAllPopups();
+    if (!p.TapButton(p.FindButton("BtnMiniGame")) || !p.WaitForPopup(POPUP::POPUP_MINIGAME) ||
+        !p.PressInPopup("BtnPvp") || !p.StepUntilScene("GameScene_PVP", 3))
+        return shots.Fail("PvP did not open from the mini-game choice");
+    if (p.WaitForPopup(POPUP::POPUP_PVP_TUTORIAL))
+        shots.Take(p, "pvp_help.png");
+    else
+        shots.Fail("the PvP help did not open on the first visit");
+    p.CloseAllPopups();
+    auto* mgr = Prj::Pvp::PvpMgr::Inst;
+    if (!mgr) return shots.Fail("the PvP scene has no match");
+    engine::SceneHarness& h = p.harness();
+    auto post = [&h](engine::PointerPhase phase, engine::Vec2 canvas) {
+        h.engine().PostPointer({phase, 0, h.engine().camera().CanvasToScreen(canvas)});
+        h.StepFrames(1);
+    };
+    using PVP_STATE = Quellin::Global::DEFINE::PVP_STATE;
+    auto turnOver = [mgr] {
+        return mgr->state != PVP_STATE::SELECT_DIRECTION &&
+               mgr->state != PVP_STATE::SELECT_DIRECTION_COMPLETED;
+    };
+    for (int turn = 0; turn < 8 && mgr->state != PVP_STATE::SHOW_RESULT; ++turn) {
+        // Pull down and a little to the side: the fighter flies up towards the middle.
+        const engine::Vec2 from{40, -180}, to{turn % 2 ? 10.0f : 90.0f, -520};
+        post(engine::PointerPhase::Down, from);
+        for (int i = 1; i <= 6; ++i) post(engine::PointerPhase::Move, from + (to - from) * (i / 6.0f));
+        if (turn == 0) shots.Take(p, "pvp_aiming.png");
+        post(engine::PointerPhase::Up, to);
+        for (int i = 0; i < 60 * 8 && !turnOver(); ++i) h.StepFrames(1);
+        // The first turn's picture: the moment two fighters touch, or half a second into the shot.
+        for (int i = 0; turn == 0 && i < 60; ++i) {
+            bool touching = false;
+            for (auto* a : mgr->players)
+                for (auto* b : mgr->players)
+                    if (a != b && a->IsInPlay() && b->IsInPlay() &&
+                        (a->getMyPosition() - b->getMyPosition()).Length() < 70)
+                        touching = true;
+            if (touching || i == 30) {
+                shots.Take(p, "pvp_collision.png");
+                break;
+            }
+            h.StepFrames(1);
+        }
+        for (int i = 0;
+             i < 60 * 8 && mgr->state != PVP_STATE::SELECT_DIRECTION && mgr->state != PVP_STATE::SHOW_RESULT;
+             ++i)
+            h.StepFrames(1);
+    }
+    if (mgr->state != PVP_STATE::SHOW_RESULT) return shots.Fail("the PvP match did not end");
+    p.Wait(0.5);
+    shots.Take(p, "pvp_result.png");
+    if (!p.TapButton(p.FindButton("BtnOk")) || !p.StepUntilScene("GameScene", 3) ||
+        !p.WaitForPopup(POPUP::POPUP_MINIGAME))
+        shots.Fail("the PvP result did not lead back to the mini-game choice");
+}
+
 }  // namespace
 
 int RunScreenshots(int argc, char** argv) {
@@ -269,6 +335,7 @@ int RunScreenshots(int argc, char** argv) {
     NextMorning(shots, keep);
     MiniGames(shots, keep);
     SkillButtons(shots);
+    PvpMatch(shots);
     fs::remove_all(keep.parent_path(), ec);
     for (const std::string& f : shots.written()) core::Log::Info("screenshot written: " + f);
     core::Log::Info("screenshots: " + std::to_string(shots.written().size()) + " pictures in " + out);
