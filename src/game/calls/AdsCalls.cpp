@@ -1,5 +1,6 @@
 #include "game/calls/AdsCalls.h"
 
+#include "core/state/GLOBAL.h"
 #include "services/ads/AdsMgr.h"
 
 namespace Prj::Calls::Ads {
@@ -15,6 +16,15 @@ void ShowAd(Prj::Ads::AdEventType type, Tarvik::Ads::AdResultCallback resultCall
 
 void ShowInterstitial() {
     ShowAd(Prj::Ads::AdEventType::CommonInterstitial, {});
+}
+
+void PacedInterstitial() {
+    using Quellin::Global::GLOBAL;
+    if (GLOBAL::InterstitialCnt % 2 == 0) {
+        GLOBAL::bShowInterstitial = true;
+        ShowInterstitial();
+    }
+    ++GLOBAL::InterstitialCnt;
 }
 
 }  // namespace Prj::Calls::Ads

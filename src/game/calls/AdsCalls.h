@@ -10,5 +10,9 @@ namespace Prj::Calls::Ads {
 void ShowAd(Prj::Ads::AdEventType type, Tarvik::Ads::AdResultCallback resultCallback);
 // A common interstitial that nobody waits for.
 void ShowInterstitial();
+// The pacing every interstitial caller applies (job selection, the main screen's buttons): one
+// counter for them all, so the first of their actions after launch shows an interstitial, then every
+// second one.
+void PacedInterstitial();
 
 }  // namespace Prj::Calls::Ads

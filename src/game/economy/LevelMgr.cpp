@@ -109,15 +109,7 @@ void LevelMgr::SelectJob(int jobType) {
     SaveAchive(Index(ACHIVEMENT::JOBLV));
     SaveAchive(Index(ACHIVEMENT::WAITEMONEY));
     Calls::Analytics::onJobSelect(jobType);
-    CountInterstitial();
-}
-
-void LevelMgr::CountInterstitial() {
-    if (GLOBAL::InterstitialCnt % 2 == 0) {
-        GLOBAL::bShowInterstitial = true;
-        Calls::Ads::ShowInterstitial();
-    }
-    GLOBAL::InterstitialCnt += 1;
+    Calls::Ads::PacedInterstitial();
 }
 
 void LevelMgr::SetMuscleLevelCost() {

@@ -20,9 +20,6 @@ public:
     // muscle group, on GLOBAL. At MAX_LEVEL nothing changes.
     static void ApplyMentalStep();
     static void ApplyMuscleStep(int muscleType);
-
-    // Interstitial pacing shared by every counted press: the first, third, fifth... press asks for one.
-    static void CountInterstitial();
 };
 
 }  // namespace Prj::Game

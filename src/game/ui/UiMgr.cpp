@@ -219,15 +219,6 @@ void UiMgr::ShowTalkBox(int idx) {
 
 // --- 5. Buttons ---------------------------------------------------------------------------------------
 
-// Every other counted press asks for an interstitial, starting with the first of the process.
-void UiMgr::InterstitialStep() {
-    if (GLOBAL::InterstitialCnt % 2 == 0) {
-        GLOBAL::bShowInterstitial = true;
-        Calls::Ads::ShowInterstitial();
-    }
-    ++GLOBAL::InterstitialCnt;
-}
-
 void UiMgr::TouchShare() {
     Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
     Calls::Character::PlayAni(false);
@@ -241,25 +232,25 @@ void UiMgr::TouchAchieve() {
 }
 
 void UiMgr::TouchSetup() {
-    InterstitialStep();
+    Calls::Ads::PacedInterstitial();
     Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
     Calls::Popups::ShowPopup(DEFINE::POPUP::POPUP_CONFIG);
 }
 
 void UiMgr::TouchSkin() {
-    InterstitialStep();
+    Calls::Ads::PacedInterstitial();
     Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
     Calls::Popups::ShowPopup(DEFINE::POPUP::POPUP_SKIN);
 }
 
 void UiMgr::TouchMiniGame() {
-    InterstitialStep();
+    Calls::Ads::PacedInterstitial();
     Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
     Calls::Popups::ShowPopup(DEFINE::POPUP::POPUP_MINIGAME);
 }
 
 void UiMgr::TouchGetPicture() {
-    InterstitialStep();
+    Calls::Ads::PacedInterstitial();
     Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
     Calls::Popups::ShowPopup(DEFINE::POPUP::POPUP_PHOTO);
 }

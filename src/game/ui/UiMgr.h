@@ -102,7 +102,6 @@ public:
 private:
     engine::Routine TalkTimer();
     engine::Routine AchieveCheck();
-    void InterstitialStep();
     void Move(float talkY, float feverY, float feverEffY);
     void ShowTalkBox(int idx);
     void SetFeverFill(int idx, float amount);
