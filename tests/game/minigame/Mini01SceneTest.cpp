@@ -16,6 +16,13 @@ class Mini01Flow : public MiniGameFlow {
 protected:
     Mini01* Game() const { return h->engine().SceneRoot().GetBehaviourInChildren<Mini01>(); }
     void TapField() { h->Tap({0, -200}); }
+    // The name of the music asked for last.
+    std::string LastMusic() const {
+        const auto clips = h->PlayedClips();
+        for (auto it = clips.rbegin(); it != clips.rend(); ++it)
+            if (it->find("BGM") != std::string::npos) return it->substr(it->find_last_of('/') + 1);
+        return "";
+    }
     // Steps single frames until the cursor's travel reaches `fX` going the way it goes now.
     void StepUntilTravel(float fX, bool down) {
         for (int i = 0; i < 400; ++i) {
@@ -36,6 +43,7 @@ TEST_F(Mini01Flow, PerfectPunchPaysDoubledJewelsStartsTheRestAndReturnsToTheChoi
     EXPECT_EQ(GLOBAL::iSelectMiniType, 0);
     EXPECT_TRUE(h->LogContains("TouchStartGame : 0"));
     EXPECT_TRUE(h->LogContains("maxPoint:1000"));
+    EXPECT_EQ(LastMusic(), SOUND::BGM_GAME_MINI);
     EXPECT_EQ(Shown(), POPUP::POPUP_MINI_TUTORIAL);
     h->StepSeconds(0.5);
     Shoot("mini01_tutorial.png");
@@ -87,6 +95,7 @@ TEST_F(Mini01Flow, PerfectPunchPaysDoubledJewelsStartsTheRestAndReturnsToTheChoi
     EXPECT_FALSE(GLOBAL::bPlayMini[0]);
     EXPECT_EQ(GLOBAL::lMiniLeftTime[0], 3600);
     h->StepSeconds(1);
+    EXPECT_EQ(LastMusic(), SOUND::BGM_GAME);
 
     // Back in the game scene with the choice open and the punch machine resting.
     EXPECT_EQ(Scene(), "GameScene");

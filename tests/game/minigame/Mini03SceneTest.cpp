@@ -79,5 +79,16 @@ TEST_F(Mini03Flow, KickedSteeperThan08TheBallLandsAt228For60Metres) {
     EXPECT_EQ(GLOBAL::miniJewel, 50);
 }
 
+TEST_F(Mini03Flow, TapsUnderTheTutorialNeitherReadyNorKick) {
+    StartGame(2);
+    if (HasFatalFailure()) return;
+    h->StepSeconds(0.5);
+    TapField();
+    TapField();
+    EXPECT_FALSE(Game()->bStart);
+    EXPECT_EQ(Game()->iSceneIdx, 0);
+    EXPECT_TRUE(h->IsActive("Canvas/KickView/Guide0"));
+}
+
 }  // namespace
 }  // namespace minigame_test
