@@ -3,7 +3,8 @@
 //   odd:  a valid played save in which one key gets a value made from the input (its type tag and its
 //         stored bytes, as integer, text or blob)
 // Every load must end (bLoadEnd) without a crash, an abort or an escaping exception, and the offline
-// reward, the skill catch-up and the mini-game timers that follow it must run on whatever it loaded.
+// reward, the skill catch-up and the mini-game timers that follow it must run on whatever it loaded; the
+// start after it must then load without a single bad value and not as a first start.
 #include <sqlite3.h>
 #include <stdlib.h>
 
@@ -133,5 +134,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         PlantValue(data + 1, size - 1);
     }
     Load();
+    // What the first start left must be whole: the next start reads it without a complaint, and it is
+    // never a first start again.
+    core::LogCapture log;
+    Load();
+    if (log.Count("load err") != 0 || GLOBAL::bFirst) {
+        for (const core::LogLine& line : log.Lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
+        abort();
+    }
     return 0;
 }

@@ -141,6 +141,16 @@ void DataMgr::ReadOnce(core::DateTime now, LoadOutcome& o) {
         ReadSave(now, read);
         if (read.Has(K::tRewardTime)) o.rewardTime = read.Time(K::tRewardTime, now);
     }
+    if (rejected_ > 0 && !o.damaged) {
+        // Bad values are about to be written over; a file whose keys are not unique would keep them.
+        try {
+            store_.Verify(true);
+        } catch (const core::SaveError& e) {
+            if (e.kind() == core::SaveError::Kind::Locked) throw;
+            core::Log::Debug(std::string("load err : ") + e.what());
+            o.damaged = true;
+        }
+    }
     t.Commit();
 }
 

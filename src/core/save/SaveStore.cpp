@@ -256,9 +256,9 @@ void SaveStore::Fail(std::string_view what, std::string_view key) const {
                     KindOf(sqlite3_extended_errcode(db_)));
 }
 
-void SaveStore::Verify() {
+void SaveStore::Verify(bool thorough) {
     RequireOpen();
-    Statement check = Prepare("PRAGMA quick_check");
+    Statement check = Prepare(thorough ? "PRAGMA integrity_check" : "PRAGMA quick_check");
     const int rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW)
         throw SaveError(std::string("damaged save file: ") + sqlite3_errmsg(db_),

@@ -74,8 +74,10 @@ public:
     void Reopen();
     // Goes on in memory for this run: nothing is written to the file from here on.
     void SwitchToMemory();
-    // Reads every page: a damaged or truncated file raises SaveError.
-    void Verify();
+    // Reads every page: a damaged or truncated file raises SaveError. Thorough also checks that no key
+    // is there twice (a damage the quick check does not see, and that would keep a bad value beside
+    // its repaired copy).
+    void Verify(bool thorough = false);
     // Moves the file and its journal aside as "<path>.damaged-yyyyMMdd-HHmmss" and opens a fresh empty
     // store at the path, so the next save cannot overwrite what the old file holds. Returns the new name
     // of the old file; empty when there was no file to keep. When the file cannot be moved, the store

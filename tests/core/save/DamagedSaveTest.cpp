@@ -191,3 +191,33 @@ void savetest::WritePlayedGame(const std::string& path) {
     mgr.SaveData();
     GLOBAL::ResetForTests();
 }
+
+TEST_F(DamagedSaveTest, AKeyStoredTwiceIsDamageTheQuickCheckMissesAndTheRepairGoesToAFreshFile) {
+    WritePlayedGame();
+    // A damaged table whose rows are no longer unique by key: a bad "iJewel" sits beside the good one,
+    // and a repair written over the file would land on one copy and leave the other.
+    savetest::RawExec(
+        path_,
+        "CREATE TABLE kv2(key TEXT NOT NULL, type INTEGER NOT NULL, value, PRIMARY KEY(key, type))"
+        " WITHOUT ROWID;"
+        "INSERT INTO kv2 SELECT * FROM kv; INSERT INTO kv2 VALUES('iJewel', 1, 1);"
+        "DROP TABLE kv; ALTER TABLE kv2 RENAME TO kv; PRAGMA writable_schema=ON;"
+        "UPDATE sqlite_schema SET sql = 'CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER"
+        " NOT NULL, value) WITHOUT ROWID' WHERE name = 'kv'");
+    {
+        core::LogCapture log;
+        DataMgr mgr(path_);
+        mgr.LoadData(false);
+        EXPECT_TRUE(log.Contains("load err : iJewel"));
+        EXPECT_FALSE(mgr.DamagedCopy().empty());
+        EXPECT_TRUE(GLOBAL::bTutoCompleted);
+    }
+    GLOBAL::ResetForTests();
+    core::LogCapture second;
+    DataMgr again(path_);
+    again.LoadData(false);
+    EXPECT_EQ(second.Count("load err : "), 0u);
+    EXPECT_TRUE(GLOBAL::bTutoCompleted);
+    EXPECT_EQ(GLOBAL::fEnergy, T_BigInteger(777));
+    EXPECT_FALSE(GLOBAL::bFirst);
+}
