@@ -23,6 +23,7 @@
 #include "game/economy/GameMgr.h"
 #include "game/economy/LevelMgr.h"
 #include "game/popup/PopupMgr.h"
+#include "services/ads/HouseAdView.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ struct Player {
     int purchases = 0;
 
     void BuyWhatIsAffordable() {
+        // A popup that came up since (a new skill at an unlock level) is answered at once, as the
+        // new-job one; otherwise it would hold every later tap.
+        if (GLOBAL::bPopupShow && Prj::Popup::PopupMgr::Inst) Prj::Popup::PopupMgr::Inst->HidePopupNow();
         for (bool bought = true; bought;) {
             bought = false;
             auto& mental = GLOBAL::MentalStat;
@@ -62,6 +66,14 @@ struct Player {
         BuyNext(GLOBAL::bHomeUnlock, DEFINE::iHomeNeedPoint, GLOBAL::iSelectBG, DEFINE::MAX_HOME);
         BuyNext(GLOBAL::bVehicleUnlock, DEFINE::iVehicleNeedPoint, GLOBAL::iSelectVehicle,
                 DEFINE::MAX_VEHICLE);
+    }
+
+    // The full-screen advert after a job choice covers the screen: closed as soon as its countdown
+    // allows, as a player would.
+    static void CloseAdvert(engine::Engine& e) {
+        engine::Node* ads = e.Find("HouseAds");
+        auto* view = ads ? ads->GetBehaviour<Tarvik::Ads::HouseAdView>() : nullptr;
+        if (view && view->IsAdvertShowing() && view->SecondsLeft() == 0) view->TouchClose();
     }
 
     void TakeBestJob() {
@@ -116,6 +128,10 @@ void BM_EconomyDay(benchmark::State& state) {
             Prj::Game::RegisterGameBehaviours(e.registry());
             data = std::make_unique<DataMgr>(core::SaveStore::kInMemory);
             data->LoadData(false);
+            // A player of a whole day is past the tutorial, which would wait for presses on the rows
+            // this player buys around.
+            GLOBAL::bTutoCompleted = true;
+            GLOBAL::bTutoProcess.fill(true);
         };
         auto h = std::make_unique<engine::SceneHarness>(o);
         h->StepFrames(2);  // the rows' first display sets the level-1 prices
@@ -131,7 +147,10 @@ void BM_EconomyDay(benchmark::State& state) {
                 e.PostPointer({engine::PointerPhase::Up, 0, screen});
             }
             e.Step(kFrame);
-            if (kind == kBuying && f % kFramesPerTap == 0) player.BuyWhatIsAffordable();
+            if (kind == kBuying && f % kFramesPerTap == 0) {
+                Player::CloseAdvert(e);
+                player.BuyWhatIsAffordable();
+            }
         }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 

@@ -145,9 +145,7 @@ void TouchMgr::FloatAmount(const T_BigInteger& amount, engine::Vec2 start) {
     };
     start.x += spread(0.6180339887) * TEXT_JITTER_X;
     start.y += spread(0.7548776662) * TEXT_JITTER_Y;
-    gTouchText->SetActive(true);
-    engine::Node* go = engine().Clone(*gTouchText, gTextParent);
-    gTouchText->SetActive(false);
+    engine::Node* go = TakeFloatingText();
     go->localPosition = {start.x, start.y, 0};
     go->localScale = {1, 1, 1};
     auto& tweens = engine().tweens();
@@ -162,8 +160,35 @@ void TouchMgr::FloatAmount(const T_BigInteger& amount, engine::Vec2 start) {
     });
 }
 
+engine::Node* TouchMgr::TakeFloatingText() {
+    while (!idleTexts_.empty()) {
+        engine::Node* go = idleTexts_.back().Get();
+        idleTexts_.pop_back();
+        if (!go || go->IsDestroyPending() || go->parent() != gTextParent) continue;
+        // Only the fades' alphas, the position and the text change while an amount floats; the rest
+        // is still the template's.
+        engine::Node* text = FirstWithText(*go);
+        const engine::Node* textOf = FirstWithText(*gTouchText);
+        if (text && textOf) text->text->color.a = textOf->text->color.a;
+        engine::Node* image = FirstWithImage(*go);
+        const engine::Node* imageOf = FirstWithImage(*gTouchText);
+        if (image && imageOf) {
+            if (image->sprite && imageOf->sprite) image->sprite->color.a = imageOf->sprite->color.a;
+            if (image->shape && imageOf->shape) image->shape->fill.a = imageOf->shape->fill.a;
+        }
+        go->SetAsLastSibling();  // drawn over the older amounts, as a new copy is
+        go->SetActive(true);
+        return go;
+    }
+    gTouchText->SetActive(true);
+    engine::Node* go = engine().Clone(*gTouchText, gTextParent);
+    gTouchText->SetActive(false);
+    return go;
+}
+
 void TouchMgr::MoveCompleted(engine::Node* go) {
-    engine().Destroy(go);
+    go->SetActive(false);
+    idleTexts_.emplace_back(go);
 }
 
 }  // namespace Prj::Game

@@ -8,9 +8,11 @@
 // gTouchText is the hidden template of a floating amount: a node with a text, and an image child (or
 // its own sprite/shape) that fades with it.
 #include <cstdint>
+#include <vector>
 
 #include "core/bignum/T_BigInteger.h"
 #include "engine/input/InputEvents.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneSingleton.h"
 #include "engine/tween/Tween.h"
 
@@ -58,7 +60,13 @@ public:
 private:
     void PlayTouchEff();
     void FloatAmount(const T_BigInteger& amount, engine::Vec2 start);
+    // A floating amount as a fresh copy of the template would be: a finished one set back to the
+    // template's fades and made the newest child again, else a new copy.
+    engine::Node* TakeFloatingText();
     uint32_t floated_ = 0;
+    // Finished floating amounts, inactive: every tap floats one, and copying the template and
+    // destroying the copy cost more than the rest of the tap.
+    std::vector<engine::Ref<engine::Node>> idleTexts_;
     engine::Tween effScale_;
     engine::Tween effFade_;
 };

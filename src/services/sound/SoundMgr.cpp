@@ -23,6 +23,7 @@ void SoundMgr::Bind(engine::Binder& binder) {
 
 void SoundMgr::Awake() {
     sfxObjects.clear();
+    idleSfx.clear();
     StartCoroutine("Cleanup", Cleanup());
 }
 
@@ -73,7 +74,16 @@ void SoundMgr::StopBGM() {
 
 void SoundMgr::PlaySFX(std::string_view name) {
     if (name.empty() || !GLOBAL::bSFX) return;
-    engine::Node* player = engine().templates().InstantiateCached(sfxObjPath, node());
+    engine::Node* player = nullptr;
+    while (!player && !idleSfx.empty()) {
+        player = idleSfx.back().Get();
+        idleSfx.pop_back();
+        if (player && player->IsDestroyPending()) player = nullptr;
+    }
+    if (player)
+        player->SetActive(true);
+    else
+        player = engine().templates().InstantiateCached(sfxObjPath, node());
     if (!player) return;
     auto* audio = player->GetBehaviour<AudioSource>();
     if (!audio) {
@@ -111,7 +121,13 @@ void SoundMgr::RemoveFinishedEffects() {
         auto* audio = n->GetBehaviour<AudioSource>();
         // A player whose clip did not load would never finish: it goes as well.
         if (audio && audio->HasClip() && audio->IsPlaying()) return false;
-        engine().Destroy(n);
+        if (audio) {
+            audio->Stop();
+            n->SetActive(false);
+            idleSfx.push_back(ref);
+        } else {
+            engine().Destroy(n);
+        }
         return true;
     };
     sfxObjects.erase(std::remove_if(sfxObjects.begin(), sfxObjects.end(), finished), sfxObjects.end());

@@ -27,6 +27,9 @@ public:
     AudioSource* bgmAudio = nullptr;  // the music player, absent until the first PlayBGM
     engine::Ref<engine::Node> bgmObject;
     std::vector<engine::Ref<engine::Node>> sfxObjects;  // live effect objects, in creation order
+    // Finished effect players, inactive, reused by the next effects: a tap plays one, and building and
+    // destroying a player each time cost more than the rest of the tap's sound request.
+    std::vector<engine::Ref<engine::Node>> idleSfx;
     float bgmVolume = 1.0f;
     float sfxVolume = 1.0f;
     std::string bgmPath = "Sound/BGM/";

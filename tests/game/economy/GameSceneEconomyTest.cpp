@@ -184,8 +184,23 @@ TEST_F(GameSceneEconomy, TapsFloatTheirAmountsUpFromTheCharacter) {
     EXPECT_EQ(GLOBAL::fEnergy, 6 * 1234);
     EXPECT_GE(FloatingLabels(*parent, "1.2a").size(), 5u) << "a burst of taps shows a burst of amounts";
     h->StepSeconds(1.5);
-    EXPECT_EQ(label.Get(), nullptr) << "an amount is gone once it has risen";
+    EXPECT_TRUE(!label || !label->activeInHierarchy()) << "an amount is gone once it has risen";
     EXPECT_TRUE(FloatingLabels(*parent, "1.2a").empty());
+
+    // A finished amount floats again for the next tap, from the start, rather than a new copy.
+    const size_t kept = parent->children().size();
+    h->Tap(kTrainingPoint);
+    const std::vector<engine::Node*> again = FloatingLabels(*parent, "1.2a");
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(parent->children().size(), kept);
+    EXPECT_EQ(again[0], parent->children().back().get()) << "drawn over the others, as a new one is";
+    const engine::Node* digits = again[0]->text ? again[0] : again[0]->FindDeep("Text");
+    for (const auto& c : again[0]->children())
+        if (!digits && c->text) digits = c.get();
+    ASSERT_NE(digits, nullptr);
+    EXPECT_FLOAT_EQ(digits->text->color.a, 1.0f) << "its fade starts over";
+    h->StepSeconds(0.3);
+    EXPECT_GT(again[0]->localPosition.y, startY + 20) << "it rises again";
 }
 
 // Amounts start where the player tapped (a little above the finger) and fan out: five fast taps on one

@@ -123,7 +123,14 @@ TEST_F(SoundMgrTest, CleanupRemovesFinishedAndClipLessEffectsOncePerSecond) {
     audio().FinishEffects();
     h->StepSeconds(1.0);
     EXPECT_THAT(mgr().sfxObjects, IsEmpty());
-    EXPECT_FALSE(coin);
+    // Finished players wait, inactive, for the next effects instead of being built again.
+    ASSERT_TRUE(coin);
+    EXPECT_FALSE(coin->activeSelf());
+    mgr().PlaySFX(SOUND::SFX_JEWEL);
+    ASSERT_EQ(mgr().sfxObjects.size(), 1u);
+    EXPECT_EQ(mgr().sfxObjects[0], coin);
+    EXPECT_TRUE(coin->activeSelf());
+    EXPECT_THAT(Effects(), ElementsAre(SOUND::SFX_BTN0, SOUND::SFX_COIN, SOUND::SFX_JEWEL));
 }
 
 // A clip asked for again and again (the fever music every 0.1 s) says it is missing once; another
