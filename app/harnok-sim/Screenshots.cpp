@@ -94,6 +94,12 @@ void FirstEvening(Shots& shots, const fs::path& keep) {
     };
     p.Wait(1.5);
     shots.Take(p, "main_new_game.png");
+    // Every tutorial page as the new player meets it, then the play after it.
+    p.onTutoPage = [&shots, &p](const std::string& page) {
+        shots.Take(p, "tuto_" + page.substr(9) + ".png");
+    };
+    if (!p.FollowTutorial()) shots.Fail("the tutorial was not completed");
+    p.onTutoPage = nullptr;
 
     p.Play(kPlaySeconds);
     // The first vehicle comes a little after the twenty minutes; the mid-game pictures show one.

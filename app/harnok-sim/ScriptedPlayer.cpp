@@ -20,6 +20,8 @@
 #include "game/ui/slide/BaseSlide.h"
 #include "game/ui/slide/SldObjectJob.h"
 #include "game/ui/slide/SlideMgr.h"
+#include "game/ui/tuto/TutoMgr.h"
+#include "game/ui/tuto/TutoPage.h"
 #include "game/ui/utils/Utils.h"
 #include "harnok-sim/MiniGamePlayer.h"
 #include "platform/render/OffscreenRenderer.h"
@@ -220,7 +222,7 @@ int ScriptedPlayer::BuyAffordable() {
     auto repeat = [&](const std::vector<std::string>& names, bool dearest, int limit) {
         for (int i = 0; i < limit; ++i) {
             const std::vector<engine::Node*> lit = LitButtons(names);
-            if (lit.empty() || !PressRowButton(dearest ? lit.back() : lit.front())) break;
+            if (GLOBAL::bTuto || lit.empty() || !PressRowButton(dearest ? lit.back() : lit.front())) break;
             ++bought;
             // A level may greet with a popup (a new skill): answer it before the next press.
             auto* popups = Prj::Popup::PopupMgr::Inst;
@@ -265,6 +267,7 @@ int ScriptedPlayer::ShoppingRound() {
     for (SLIDE s :
          {SLIDE::SLIDE_MENTAL, SLIDE::SLIDE_MUSCLE, SLIDE::SLIDE_JOB, SLIDE::SLIDE_HOME, SLIDE::SLIDE_SHOP}) {
         if (ShownPopup() != POPUP::NONE) CloseAllPopups();
+        if (GLOBAL::bTuto) return bought;  // a tutorial page came up: it says what to press next
         if (!OpenPanel(s)) {
             core::Log::Warn("scripted player: panel " + std::to_string(static_cast<int>(s)) +
                             " did not open");
@@ -283,6 +286,11 @@ void ScriptedPlayer::Play(double seconds) {
     const double end = clock.unscaledTime() + seconds;
     while (clock.unscaledTime() < end) {
         const double left = end - clock.unscaledTime();
+        // A new player is led by the tutorial first: its pages say what to press.
+        if (!GLOBAL::bTutoCompleted && Prj::UI::TutoMgr::Inst) {
+            FollowTutorial(left);
+            continue;
+        }
         const double burst = std::min(20.0, left);
         if (ShownPopup() != POPUP::NONE) CloseAllPopups();
         Train(static_cast<int>(burst * kTapsPerSecond), burst);
@@ -298,6 +306,58 @@ int ScriptedPlayer::PlayMiniGames() {
     const int played = MiniGamePlayer(*this).PlayReady();
     if (played > 0) Note("mini-games: " + std::to_string(played) + " played");
     return played;
+}
+
+engine::Node* ScriptedPlayer::TutorialTarget() const {
+    auto* tuto = Prj::UI::TutoMgr::Inst;
+    engine::Node* page = tuto ? tuto->gTuto.Get() : nullptr;
+    auto* p = page ? page->GetBehaviour<Prj::UI::TutoPage>() : nullptr;
+    return p ? p->Target() : nullptr;
+}
+
+bool ScriptedPlayer::FollowTutorial(double limitSeconds) {
+    engine::Clock& clock = h_->engine().clock();
+    const double end = clock.unscaledTime() + limitSeconds;
+    double nextRound = clock.unscaledTime() + 20;
+    std::string lastPage;
+    while (!GLOBAL::bTutoCompleted && clock.unscaledTime() < end) {
+        if (ShownPopup() != POPUP::NONE) CloseAllPopups();
+        if (GLOBAL::bTuto) {
+            engine::Node* page = Prj::UI::TutoMgr::Inst ? Prj::UI::TutoMgr::Inst->gTuto.Get() : nullptr;
+            if (page && page->name != lastPage) {
+                lastPage = page->name;
+                if (onTutoPage) {
+                    h_->StepSeconds(0.3);  // a panel rises, the hand comes to its place
+                    engine::Node* now =
+                        Prj::UI::TutoMgr::Inst ? Prj::UI::TutoMgr::Inst->gTuto.Get() : nullptr;
+                    if (now && now->name == lastPage) onTutoPage(lastPage);
+                }
+            }
+            engine::Node* target = TutorialTarget();
+            bool pressed = false;
+            if (target) {
+                engine::Node* view = target->parent();
+                while (view && !view->scroll) view = view->parent();
+                pressed = view ? PressRowButton(target) : TapButton(target);
+            }
+            if (pressed) {
+                Note("tutorial: pressed " + target->name);
+                h_->StepSeconds(0.4);  // a panel rises, a row moves
+            } else {
+                Train(5, 1);  // the opening pages point at no button: tap to train
+            }
+            continue;
+        }
+        Train(5, 1);
+        if (clock.unscaledTime() >= nextRound) {
+            ShoppingRound();
+            if (!GLOBAL::bTuto) UseSkills();
+            PlayMiniGames();
+            nextRound = clock.unscaledTime() + 20;
+        }
+    }
+    if (GLOBAL::bSlideShow && !GLOBAL::bTuto) ClosePanel();
+    return GLOBAL::bTutoCompleted;
 }
 
 int ScriptedPlayer::UseSkills() {

@@ -45,6 +45,8 @@ public:
     };
     // Called with each popup the script is about to answer, once it is fully open (pictures of it).
     std::function<void(POPUP)> onPopup;
+    // Called with the name of each tutorial page FollowTutorial meets, once it has settled.
+    std::function<void(const std::string&)> onTutoPage;
 
     explicit ScriptedPlayer(Options options);
     ~ScriptedPlayer();
@@ -74,8 +76,16 @@ public:
     // One shopping round: every panel in turn, buying what is affordable. Returns the purchases.
     int ShoppingRound();
     // `seconds` of play: training at about five taps a second with a shopping round and the ready
-    // skills used every 20 s.
+    // skills used every 20 s; while the tutorial is not completed, following it (FollowTutorial).
     void Play(double seconds);
+
+    // --- Tutorial --------------------------------------------------------------------------------------
+    // From a new game: while a tutorial page is up, presses only the button it points at (training
+    // while it points at none); between chapters trains and shops as in Play, stopping a round as soon
+    // as a page comes up. True once the tutorial is completed within `limitSeconds`.
+    bool FollowTutorial(double limitSeconds = 40 * 60);
+    // The button the page on screen points at; null when no page is up or it points at none.
+    engine::Node* TutorialTarget() const;
 
     // --- Skills ----------------------------------------------------------------------------------------
     // Presses every unlocked skill button that is ready (recharge only while another skill cools down,

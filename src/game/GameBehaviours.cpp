@@ -12,6 +12,7 @@
 #include "game/ui/character/CharacterBehaviours.h"
 #include "game/ui/scene/SceneBehaviours.h"
 #include "game/ui/slide/SlideBehaviours.h"
+#include "game/ui/tuto/TutoMgr.h"
 #include "sdk/util/UtilBehaviours.h"
 #include "services/ads/AdsMgr.h"
 #include "services/analytics/AnalyticsBehaviours.h"
@@ -40,6 +41,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     Prj::MiniGame::RegisterMiniGameBehaviours(registry);
     Tarvik::Util::RegisterDebugBehaviours(registry);
     Prj::Pvp::RegisterPvpBehaviours(registry);
+    Prj::UI::RegisterTutoBehaviours(registry);
 }
 
 }  // namespace Prj::Game

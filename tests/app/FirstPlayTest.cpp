@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/state/GLOBAL.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -56,6 +57,7 @@ protected:
 TEST_F(FirstPlay, TwentyMinutesOfPlayTakeJobsBuyAHomeAndLeaveEveryPanelAndPopupUsable) {
     ScriptedPlayer p({.start = kEvening});
     Start(p);
+    ASSERT_TRUE(p.FollowTutorial()) << "the tutorial leads a new player to the shop";
     p.Play(20 * 60);
     EXPECT_EQ(Complaints(p), "") << "every panel opened, every lit button could be reached, no content fault";
     EXPECT_GE(GLOBAL::MyJob, 2) << "three jobs taken in turn";
@@ -133,8 +135,12 @@ TEST_F(FirstPlay, ReturningNextMorningDoublesTheCappedOfflineRewardThenClaimsThe
     {
         ScriptedPlayer p({.start = kEvening});
         Start(p);
+        ASSERT_TRUE(p.FollowTutorial());  // no popup opens while a tutorial page waits
         p.Play(3 * 60);
-        ASSERT_TRUE(p.TapButton(p.FindButton("BtnSetup")));
+        // The drone's flight may pass over the button for a moment.
+        bool pressed = false;
+        for (int i = 0; i < 50 && !(pressed = p.TapButton(p.FindButton("BtnSetup"))); ++i) p.Wait(0.1);
+        ASSERT_TRUE(pressed);
         ASSERT_TRUE(p.WaitForPopup(POPUP::POPUP_CONFIG));
         ASSERT_TRUE(p.PressInPopup("BtnBgm"));
         ASSERT_TRUE(p.PressInPopup("BtnSfx"));
@@ -198,11 +204,41 @@ TEST_F(FirstPlay, LockedSkillRowsShowTheirFirstLevelsValueBesideTheUnit) {
     }
 }
 
+// A new player led by the tutorial: only the buttons the pages point at advance it, in their order,
+// and once completed and saved it never comes back.
+TEST_F(FirstPlay, TheTutorialLeadsThroughTheFirstPurchasesToTheShopAndNeverReturns) {
+    {
+        ScriptedPlayer p({.start = kEvening});
+        Start(p);
+        ASSERT_TRUE(p.FollowTutorial());
+        std::vector<std::string> pressed;
+        for (const std::string& line : p.Journal())
+            if (auto at = line.find("tutorial: pressed "); at != std::string::npos)
+                pressed.push_back(line.substr(at + 18));
+        const std::vector<std::string> expected{"BtnMental", "BtnAble", "Meditation", "BtnMuscle", "BtnAble",
+                                                "BtnJob",    "BtnTake", "BtnHome",    "BtnBuy",    "BtnShop"};
+        EXPECT_EQ(pressed, expected);
+        EXPECT_EQ(GLOBAL::tutoIdx, 12);
+        EXPECT_TRUE(GLOBAL::skills[0].bActive) << "the meditation press used the skill";
+        EXPECT_EQ(Complaints(p), "");
+        ASSERT_TRUE(p.Leave(keep));
+    }
+    ScriptedPlayer p({.start = kEvening.AddHours(1), .restoreFrom = keep});
+    ASSERT_TRUE(p.StepUntilScene("GameScene", 5));
+    EXPECT_TRUE(GLOBAL::bTutoCompleted) << "the completion was saved";
+    p.CloseAllPopups();
+    p.Play(60);
+    EXPECT_FALSE(GLOBAL::bTuto);
+    EXPECT_EQ(p.TutorialTarget(), nullptr);
+}
+
 TEST_F(FirstPlay, ReturningTheSameEveningOffersTheRewardButNoCalendar) {
     {
         ScriptedPlayer p({.start = kEvening});
         Start(p);
-        p.Play(3 * 60);
+        // Left in the middle of the tutorial: its next cue must not push the greeting popups away.
+        EXPECT_FALSE(p.FollowTutorial(3 * 60));
+        ASSERT_GT(GLOBAL::tutoIdx, 2);
         ASSERT_TRUE(p.Leave(keep));
     }
     ScriptedPlayer p({.start = kEvening.AddHours(2), .restoreFrom = keep});

@@ -84,6 +84,10 @@ void SaveSkill(int i) {
     if (DataMgr::Inst) DataMgr::Inst->SaveSkill(i);
 }
 
+void SaveTuto() {
+    if (DataMgr::Inst) DataMgr::Inst->SaveTuto();
+}
+
 void SaveAchive(int i) {
     if (DataMgr::Inst) DataMgr::Inst->SaveAchive(i);
 }

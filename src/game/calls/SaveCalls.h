@@ -17,6 +17,7 @@ void SaveMental();
 void SaveMuscles();
 void SaveSkill(int i);
 void SaveSkills();
+void SaveTuto();
 void SaveJob();
 void SaveHome();
 void SaveAchive(int i);

@@ -1,9 +1,17 @@
 #include "game/calls/TutoCalls.h"
 
+#include "game/ui/tuto/TutoMgr.h"
+
 namespace Prj::Calls::Tuto {
 
-// No-ops until the tutorial manager exists (see the header).
-void NextTuto() {}
-void SetTuto() {}
+using Prj::UI::TutoMgr;
+
+void NextTuto() {
+    if (TutoMgr::Inst) TutoMgr::Inst->NextTuto();
+}
+
+void SetTuto() {
+    if (TutoMgr::Inst) TutoMgr::Inst->SetTuto();
+}
 
 }  // namespace Prj::Calls::Tuto

@@ -1,7 +1,5 @@
 #pragma once
-// Calls into the tutorial. The tutorial manager is not in the build yet: these are no-ops that its
-// callers (the slide rows and panels) already make, so that they need no edit when it arrives. Give
-// them their bodies in TutoCalls.cpp then.
+// Calls into the tutorial (TutoMgr). Both do nothing when the scene has no tutorial or it is completed.
 namespace Prj::Calls::Tuto {
 
 void NextTuto();  // the current step is done

@@ -46,6 +46,7 @@ protected:
             Prj::Game::RegisterGameBehaviours(e.registry());
             data = std::make_unique<DataMgr>((dir / "save.db").string());
             data->LoadData(false);
+            GLOBAL::bTutoCompleted = true;  // the tutorial has its own tests
             GLOBAL::PreviousSceneIdx = static_cast<int>(DEFINE::SCENE::INTRO);
         };
         h = std::make_unique<engine::SceneHarness>(o);

@@ -34,6 +34,11 @@ protected:
         h = std::make_unique<engine::SceneHarness>(o);
         h->StepSeconds(6);
         EXPECT_EQ(Scene(), "GameScene");
+        // The tutorial's two timed opening pages go by (no popup opens under a page); the rest of it
+        // is not under test here.
+        h->StepSeconds(4.5);
+        EXPECT_FALSE(GLOBAL::bTuto);
+        GLOBAL::bTutoCompleted = true;
         CloseAllPopups();
     }
     ~MiniGameFlow() override {

@@ -24,6 +24,7 @@ struct HudScene {
         Quellin::Global::GLOBAL::ResetForTests();
         data = std::make_unique<Quellin::Manager::DataMgr>(core::SaveStore::kInMemory);
         data->LoadData(false);
+        Quellin::Global::GLOBAL::bTutoCompleted = true;  // the tutorial has its own tests
         Quellin::Global::GLOBAL::sLocale = o.locale;
         engine::HarnessOptions ho;
         ho.scene = "GameScene";

@@ -236,7 +236,9 @@ TEST(SceneFlowRealScenes, FreshStartReachesTheRealGameSceneWhereBackOpensTheQuit
     h.StepSeconds(6);
     ASSERT_EQ(h.engine().scenes().ActiveSceneName(), "GameScene");
     ASSERT_NE(PopupMgr::Inst, nullptr) << "the game scene carries a popup manager";
-    h.StepSeconds(1);
+    // The tutorial's two opening pages (2 s each, no popup while they wait) go by themselves.
+    h.StepSeconds(5);
+    ASSERT_FALSE(GLOBAL::bTuto);
     // The greeting popups of a first start (if any) close first, so the back key meets an empty screen.
     for (int i = 0; i < 10 && GLOBAL::bPopupShow; ++i) {
         PopupMgr::Inst->HidePopupNow();
