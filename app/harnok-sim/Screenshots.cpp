@@ -190,7 +190,7 @@ void NextMorning(Shots& shots, const fs::path& keep) {
 void SkillButtons(Shots& shots) {
     ScriptedPlayer p({.start = kFirstEvening});
     if (!p.StepUntilScene("GameScene", 15)) return shots.Fail("the game scene did not open for the skills");
-    GLOBAL::bTutoCompleted = true;  // the tutorial has pictures of its own
+    p.SkipTutorial();  // the tutorial has pictures of its own
     p.CloseAllPopups();
     p.onPopup = [&shots, &p](POPUP id) {
         if (id == POPUP::POPUP_SKILLUNLOCK && GLOBAL::MentalStat.iLevel == 15)
@@ -249,7 +249,7 @@ void MiniGames(Shots& shots, const fs::path& keep) {
 void PvpMatch(Shots& shots) {
     ScriptedPlayer p({.start = kFirstEvening});
     if (!p.StepUntilScene("GameScene", 15)) return shots.Fail("the game scene did not open for PvP");
-    GLOBAL::bTutoCompleted = true;
+    p.SkipTutorial();
     p.CloseAllPopups();
     if (!p.TapButton(p.FindButton("BtnMiniGame")) || !p.WaitForPopup(POPUP::POPUP_MINIGAME) ||
         !p.PressInPopup("BtnPvp") || !p.StepUntilScene("GameScene_PVP", 3))

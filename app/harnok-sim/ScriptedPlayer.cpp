@@ -308,6 +308,14 @@ int ScriptedPlayer::PlayMiniGames() {
     return played;
 }
 
+void ScriptedPlayer::SkipTutorial() {
+    GLOBAL::bTutoCompleted = true;
+    GLOBAL::bTuto = false;
+    auto* tuto = Prj::UI::TutoMgr::Inst;
+    if (engine::Node* page = tuto ? tuto->gTuto.Get() : nullptr) h_->engine().Destroy(page);
+    h_->StepFrames(1, kFrame);
+}
+
 engine::Node* ScriptedPlayer::TutorialTarget() const {
     auto* tuto = Prj::UI::TutoMgr::Inst;
     engine::Node* page = tuto ? tuto->gTuto.Get() : nullptr;

@@ -84,6 +84,8 @@ public:
     // while it points at none); between chapters trains and shops as in Play, stopping a round as soon
     // as a page comes up. True once the tutorial is completed within `limitSeconds`.
     bool FollowTutorial(double limitSeconds = 40 * 60);
+    // For pictures and runs that are not about the tutorial: marks it completed and takes its page away.
+    void SkipTutorial();
     // The button the page on screen points at; null when no page is up or it points at none.
     engine::Node* TutorialTarget() const;
 
