@@ -1,6 +1,7 @@
 #include "game/pvp/PvpBehaviours.h"
 
 #include "engine/template/BehaviourRegistry.h"
+#include "game/pvp/PlayerHit.h"
 #include "game/pvp/PlayerObj.h"
 #include "game/pvp/PlayerUi.h"
 #include "game/pvp/PvpMgr.h"
@@ -12,6 +13,7 @@ namespace Prj::Pvp {
 void RegisterPvpBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PvpMgr>("PvpMgr");
     registry.Register<PlayerObj>("PlayerObj");
+    registry.Register<PlayerHit>("PlayerHit");
     registry.Register<PvpTouchMgr>("PvpTouchMgr");
     registry.Register<PvpUi>("PvpUi");
     registry.Register<PlayerUi>("PlayerUi");

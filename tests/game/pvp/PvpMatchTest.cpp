@@ -9,6 +9,7 @@
 //   4. A whole match
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -180,6 +181,18 @@ TEST_F(PvpScene, ABodyWhoseCentreIsPastTheEdgeLeavesAtOnce) {
     }
 }
 
+TEST_F(PvpScene, TwoFightersMeetingBounceApartWithOneThump) {
+    Open();
+    QuietComputers();
+    h->engine().physics().SetVelocity(Player(1).gBody->body->handle,
+                                      {18, 0});  // Red at Yellow, across the middle
+    h->StepSeconds(1.5);
+    EXPECT_TRUE(Player(3).getMyPosition().x > 171 || !Player(3).IsInPlay()) << "Yellow was pushed on";
+    EXPECT_LT(Player(1).getMyPosition().x, 170 - 60) << "Red stopped short of where Yellow stood";
+    const auto clips = h->PlayedClips();
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), std::string("Minigame_Punch_Hit")), 1);
+}
+
 // --- 4. A whole match -----------------------------------------------------------------------------------
 
 // Plays a match with the given seed, the player aiming `aims` (world drag vectors, one a turn, repeated),
@@ -222,6 +235,8 @@ TEST_F(PvpScene, AScriptedMatchWithAFixedSeedPlaysToTheSameEndEveryTime) {
     const std::string second = PlayMatch(h, Mgr());
     EXPECT_EQ(first, second);
     EXPECT_EQ(Mgr().state, PVP_STATE::SHOW_RESULT);
+    const auto clips = h->PlayedClips();
+    EXPECT_GT(std::count(clips.begin(), clips.end(), std::string("Minigame_Punch_Hit")), 0) << "fighters met";
     EXPECT_TRUE(h->IsActive("Canvas/Result"));
     // "rounds 5 winner 1 jewels 5 | 0 out -337,93 | 1 in -35,-32 | 2 out 195,337 | 3 in -254,103"
     EXPECT_EQ(Fnv1a(first), 2820893794029308235u) << first;
