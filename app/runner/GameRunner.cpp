@@ -25,6 +25,7 @@
 #include "platform/input/SdlEventPump.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/WindowRenderer.h"
+#include "runner/DebugOverlay.h"
 #include "runner/InstanceLock.h"
 #include "runner/StartScene.h"
 #include "services/notify/DesktopNotificationBackend.h"
@@ -110,6 +111,7 @@ int RunGame(const RunOptions& o) {
 
     std::unique_ptr<engine::WindowRenderer> window;
     std::unique_ptr<engine::SdlEventPump> pump;
+    std::unique_ptr<DebugOverlay> overlay;
     if (!o.headless) {
         window = std::make_unique<engine::WindowRenderer>();
         if (!window->IsOpen() || !HasDisplay()) {
@@ -131,6 +133,7 @@ int RunGame(const RunOptions& o) {
                 Quellin::Notification::NotifySettings::Load()));
         engine.SetRenderBackend(window.get());
         pump = std::make_unique<engine::SdlEventPump>(engine, *window);
+        if (o.debug || !o.commands.empty()) overlay = std::make_unique<DebugOverlay>(*window, *pump);
         // 60 fps unless the game asks for another rate; vsync paces it on a 60 Hz display.
         if (engine.clock().targetFrameRate() <= 0) engine.clock().SetTargetFrameRate(60);
     } else {
@@ -221,6 +224,7 @@ int RunGame(const RunOptions& o) {
     engine.Shutdown();
     engine::AudioBackend::Install(nullptr);
     Quellin::Notification::LocalNotification::UseBackend(nullptr);
+    overlay.reset();
     pump.reset();
     window.reset();
     core::WallClock::Install(nullptr);

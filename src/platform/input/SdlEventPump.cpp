@@ -73,7 +73,8 @@ void SdlEventPump::SetPaused(bool paused) {
 bool SdlEventPump::Pump() {
     bool open = true;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) open = Handle(e) && open;
+    while (SDL_PollEvent(&e))
+        if (e.type == SDL_QUIT || !filter || !filter(e)) open = Handle(e) && open;
     return open;
 }
 

@@ -5,6 +5,7 @@
 // background changes as application events (the installed audio back end pauses with them). Mouse events SDL
 // synthesises from touches are skipped, the finger events carry them.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 union SDL_Event;
@@ -22,6 +23,8 @@ public:
     bool Pump();
     // Handles one event (tests feed synthetic ones); false for a quit request.
     bool Handle(const SDL_Event& event);
+    // Sees every event first; true keeps it from the game (an open debug console takes the keys).
+    std::function<bool(const SDL_Event&)> filter;
 
 private:
     int FingerId(int64_t finger);

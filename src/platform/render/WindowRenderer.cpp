@@ -140,6 +140,7 @@ void WindowRenderer::Draw(const DrawList& list, const Camera&) {
     SDL_RenderClear(renderer_);
     const SDL_Rect dst{v.x, v.y, v.w, v.h};
     SDL_RenderCopy(renderer_, target_, nullptr, &dst);
+    if (beforePresent) beforePresent(renderer_);
     SDL_RenderPresent(renderer_);
 }
 

@@ -4,6 +4,7 @@
 // can be read back for picture captures. Needs a video driver; without one, IsOpen() is false.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ public:
     void DrawableSize(int& w, int& h) const;
     float PixelsPerPoint() const;
     SDL_Window* window() const { return window_; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    // Draws over the finished frame in window pixels, right before it is shown (the debug console).
+    std::function<void(SDL_Renderer*)> beforePresent;
     void SetBackground(Color background) { background_ = background; }
 
 private:
