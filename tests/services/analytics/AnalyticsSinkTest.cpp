@@ -96,11 +96,11 @@ public:
         return received;
     }
 
-    testsupport::TestHttpServer http;
     std::atomic<int> status{200}, delayMs{0};
     std::mutex mutex;
     std::vector<std::string> received;
     int posts = 0;
+    testsupport::TestHttpServer http;  // last: stopped before what its handler writes goes
 };
 
 class UploaderTest : public testing::Test {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -60,9 +61,15 @@ public:
             });
         http.Start();
     }
-    testsupport::TestHttpServer http;
+    std::string Packet() {
+        std::lock_guard lock(mutex);
+        return packet;
+    }
+
     std::atomic<int> hits{0};
+    std::mutex mutex;
     std::string packet;
+    testsupport::TestHttpServer http;  // last: stopped before what its handler writes goes
 };
 
 class ConsentTest : public testing::Test {
@@ -108,7 +115,7 @@ TEST_F(ConsentTest, SendsTheGameIndexAndVersionAsOneFormFieldToTheFixedPath) {
     ConsentServer server(Mode::Enabled);
     auto m = Make(server.http.Host());
     ASSERT_TRUE(InitializeAndWait(*m));
-    const auto packet = nlohmann::json::parse(server.packet, nullptr, false);
+    const auto packet = nlohmann::json::parse(server.Packet(), nullptr, false);
     EXPECT_EQ(packet, (nlohmann::json{{"game_index", "6"}, {"game_version", "103"}}));
 }
 
