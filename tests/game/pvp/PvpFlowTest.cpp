@@ -4,6 +4,7 @@
 // hourly rest of the match's reward.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "game/pvp/PvpMgr.h"
 #include "game/pvp/PvpReward.h"
 #include "game/pvp/PvpUi.h"
+#include "services/sound/SOUND.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ using Prj::Pvp::PvpMgr;
 using Prj::Pvp::PvpReward;
 using Quellin::Global::DEFINE;
 using Quellin::Global::GLOBAL;
+using Quellin::Global::SOUND;
 using PVP_STATE = DEFINE::PVP_STATE;
 using POPUP = DEFINE::POPUP;
 
@@ -78,8 +81,10 @@ protected:
 TEST_F(PvpFlow, FromTheGameScreenThroughTheHelpAndAMatchToItsResultAndBack) {
     ReachGameScene();
     EnterPvp();
-    // First visit: the help, two pages, and the clock waits behind it.
+    // First visit: the PvP music, the help, two pages, and the clock waits behind it.
     h->StepSeconds(1);
+    const auto clips = h->PlayedClips();
+    EXPECT_NE(std::find(clips.begin(), clips.end(), std::string(SOUND::BGM_GAME_PVP)), clips.end());
     ASSERT_TRUE(h->IsActive(kHelp));
     ASSERT_TRUE(h->Press(std::string(kHelp) + "/BtnNext"));
     EXPECT_TRUE(h->IsActive(std::string(kHelp) + "/Page1"));
@@ -112,7 +117,12 @@ TEST_F(PvpFlow, FromTheGameScreenThroughTheHelpAndAMatchToItsResultAndBack) {
         h->IsActive(std::string("Canvas/Badges/Badge").append(std::to_string(m.iWinner)).append("/Win")));
 
     ASSERT_TRUE(h->Press("Canvas/Result/Card/BtnOk"));
+    const size_t before = h->PlayedClips().size();
     ExpectBackWithTheChoiceOpen();
+    const auto after = h->PlayedClips();
+    EXPECT_NE(std::find(after.begin() + static_cast<long>(before), after.end(), std::string(SOUND::BGM_GAME)),
+              after.end())
+        << "the game's music again";
 
     // Second visit, from the choice the return opened: no help; the back key leaves at once.
     EnterPvp();
