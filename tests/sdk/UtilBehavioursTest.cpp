@@ -65,17 +65,22 @@ TEST(Dontdestroy, KeepsItsNodeAcrossASceneLoadAndAsksFor60Fps) {
 
 TEST(SafeArea, PanelsMoveByHalfTheCutOutAndStayWithoutOne) {
     struct Case {
-        SafeArea::ScreenArea screen;
+        float safeTop;  // top of the safe area on a 750 x 1136 screen
         float topY, bottomY;
     };
-    for (const Case& c : {Case{{1136, 1136}, 500, -500}, Case{{2000, 1900}, 450, -450}}) {
-        SafeArea::Screen = c.screen;
-        engine::SceneHarness h(Scenes());
+    for (const Case& c : {Case{1136, 500, -500}, Case{1036, 450, -450}}) {
+        engine::HarnessOptions o = Scenes();
+        const auto setup = o.setup;
+        o.setup = [setup, c](engine::Engine& e) {
+            setup(e);
+            e.camera().SetScreenSize(750, 1136);
+            e.camera().SetSafeArea({0, 0, 750, c.safeTop});
+        };
+        engine::SceneHarness h(o);
         h.StepFrames(1);
         EXPECT_FLOAT_EQ(h.Find("Top")->localPosition.y, c.topY);
         EXPECT_FLOAT_EQ(h.Find("Bottom")->localPosition.y, c.bottomY);
     }
-    SafeArea::Screen = {};
 }
 
 class Registry final : public MonoSingleton<Registry> {

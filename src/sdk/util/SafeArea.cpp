@@ -1,5 +1,7 @@
 #include "sdk/util/SafeArea.h"
 
+#include "engine/Engine.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/template/Binder.h"
 
@@ -11,7 +13,8 @@ void SafeArea::Bind(engine::Binder& binder) {
 
 void SafeArea::Awake() {
     _lastSafeArea = node()->localPosition;
-    const float unsafeTop = Screen.height - Screen.safeTopEdge;
+    const engine::Camera& camera = engine().camera();
+    const float unsafeTop = static_cast<float>(camera.ScreenHeight()) - camera.SafeArea().Top();
     _lastSafeArea.y += unsafeTop * (_top ? -0.5f : 0.5f);
     node()->localPosition = {_lastSafeArea.x, _lastSafeArea.y, 0};
 }

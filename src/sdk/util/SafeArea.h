@@ -1,22 +1,15 @@
 #pragma once
 // Shifts its panel away from the screen's unsafe top strip (display cut-outs), once, when it wakes:
-// by half the strip, down for a top panel (`_top`), up otherwise. The screen's safe area is told by the
-// platform layer (Screen); the desktop has no cut-out, so panels keep their place there.
+// by half the strip, down for a top panel (`_top`), up otherwise. The strip is the screen's height
+// minus the top of its safe area, both as the platform tells the camera; the desktop has no cut-out, so
+// panels keep their place there.
 #include "engine/math/Geometry.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Tarvik::Util {
 
-struct ScreenArea {
-    float height = 1136;       // screen height in pixels
-    float safeTopEdge = 1136;  // y maximum of the safe-area rectangle, in pixels
-};
-
 class SafeArea : public engine::Behaviour {
 public:
-    using ScreenArea = Tarvik::Util::ScreenArea;
-    static inline ScreenArea Screen{};
-
     bool _top = false;
 
     void Bind(engine::Binder& binder) override;
