@@ -33,6 +33,7 @@ constexpr uint32_t kChunk = 1000000000u;  // 10^9: three unit groups per divisio
 // 2^2240 has 675 decimal digits: 75 chunks of nine digits, 225 groups of three.
 constexpr int kMaxChunks = 76;
 constexpr int kLastUnit = Utils::UNIT_COUNT - 1;
+constexpr int kShortWords = 12;  // longer magnitudes go through the decimal text (MagnitudeChunks)
 constexpr uint32_t kPow1000[3] = {1, 1000, 1000000};
 
 int DigitCount(uint32_t v) {
@@ -53,8 +54,8 @@ char* WriteDigitsBackward(char* end, uint32_t v) {
     return end;
 }
 
-// The magnitude of `num` as base-10^9 chunks, least significant first. Works on a copy of the words on
-// the stack: the label is drawn every income tick for every visible amount, so no text and no heap.
+// The magnitude of `num` as base-10^9 chunks, least significant first. Works on the stack only: the
+// label is drawn every income tick for every visible amount, so nothing comes from the heap.
 int MagnitudeChunks(const T_BigInteger& num, uint32_t (&chunks)[kMaxChunks], bool& negative) {
     const auto& data = num.returnUint();
     uint32_t w[kWords];
@@ -86,15 +87,36 @@ int MagnitudeChunks(const T_BigInteger& num, uint32_t (&chunks)[kMaxChunks], boo
         } while (v != 0);
         return count;
     }
-    while (n > 0) {
-        uint64_t rem = 0;
-        for (int i = n - 1; i >= 0; --i) {
-            const uint64_t cur = (rem << 32) | w[i];
-            w[i] = static_cast<uint32_t>(cur / kChunk);
-            rem = cur % kChunk;
+    if (n <= kShortWords) {
+        // A few passes of division by 10^9 over the words.
+        while (n > 0) {
+            uint64_t rem = 0;
+            for (int i = n - 1; i >= 0; --i) {
+                const uint64_t cur = (rem << 32) | w[i];
+                w[i] = static_cast<uint32_t>(cur / kChunk);
+                rem = cur % kChunk;
+            }
+            chunks[count++] = static_cast<uint32_t>(rem);
+            while (n > 0 && w[n - 1] == 0) --n;
         }
-        chunks[count++] = static_cast<uint32_t>(rem);
-        while (n > 0 && w[n - 1] == 0) --n;
+        return count;
+    }
+    // Longer amounts (the late game's): the type's own decimal text, nineteen digits per pass over
+    // 64-bit limbs into a buffer on the stack, cut into nine-digit chunks from its end; the passes
+    // above grow with the square of the length.
+    char text[T_BigInteger::MaxTextLength];
+    std::size_t len = num.ToChars(text, 10);
+    const char* digits = text;
+    if (*digits == '-') {
+        ++digits;
+        --len;
+    }
+    for (std::size_t end = len; end > 0;) {
+        const std::size_t start = end >= 9 ? end - 9 : 0;
+        uint32_t v = 0;
+        for (std::size_t i = start; i < end; ++i) v = v * 10 + static_cast<uint32_t>(digits[i] - '0');
+        chunks[count++] = v;
+        end = start;
     }
     if (count == 0) chunks[count++] = 0;
     return count;
