@@ -1,8 +1,9 @@
 // One headless frame of the game scene early and late in a game, to show that a frame costs about the
-// same whatever the amounts: early is a new game; late has every stat at 200, every job, home and
+// same whatever the amounts. Cases: 0, a new game (no income yet); 2, an early game a few minutes in,
+// with its first job and its incomes ticking; 1, the late game: every stat at 200, every job, home and
 // vehicle owned (the palace on screen), every skill at its top level, and amounts near 10^150 with
-// their incomes running. Frames of 1/60 s with the income ticks, the HUD and the rows as in play; no
-// taps. Compare the two by their CPU time.
+// their incomes ticking. Frames of 1/60 s with the income ticks, the HUD and the rows as in play; no
+// taps. Compare them by their CPU time (the smallest of a few repetitions).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -53,19 +54,34 @@ int CountNodes(const engine::Node& n) {
     return count;
 }
 
+// A few minutes in: the first job taken (its money income) and a few levels of training (energy).
+void MakeEarlyGameWithIncome(Quellin::Manager::DataMgr& data) {
+    GLOBAL::bFirst = false;
+    GLOBAL::MentalStat.iLevel = 10;
+    for (auto& muscle : GLOBAL::MuscleStat) muscle.iLevel = 5;
+    GLOBAL::bJobUnlock[0] = true;
+    GLOBAL::MyJob = 0;
+    GLOBAL::WaitMoney = DEFINE::iJobEarnMoney[0];
+    GLOBAL::fEnergy = 5000;
+    GLOBAL::fMoney = 800;
+    data.SaveData();
+    data.LoadData(false);
+}
+
 void BM_GameSceneFrame(benchmark::State& state) {
-    const bool late = state.range(0) != 0;
+    const int kind = static_cast<int>(state.range(0));
     GLOBAL::ResetForTests();
     std::unique_ptr<Quellin::Manager::DataMgr> data;
     engine::HarnessOptions o;
     o.scene = "GameScene";
-    o.setup = [&data, late](engine::Engine& e) {
+    o.setup = [&data, kind](engine::Engine& e) {
         Prj::Game::RegisterGameBehaviours(e.registry());
         data = std::make_unique<Quellin::Manager::DataMgr>(std::string(core::SaveStore::kInMemory));
         data->LoadData(false);
         GLOBAL::bTutoCompleted = true;
         GLOBAL::bTutoProcess.fill(true);
-        if (late) MakeLateGame(*data);
+        if (kind == 1) MakeLateGame(*data);
+        if (kind == 2) MakeEarlyGameWithIncome(*data);
     };
     auto h = std::make_unique<engine::SceneHarness>(o);
     h->StepFrames(3);
@@ -82,10 +98,11 @@ void BM_GameSceneFrame(benchmark::State& state) {
     data.reset();
     GLOBAL::ResetForTests();
 }
-// A fixed count of frames (500 s of play), so that both cases see the same stretch of a game.
+// A fixed count of frames (500 s of play), so that every case sees the same stretch of a game.
 BENCHMARK(BM_GameSceneFrame)
-    ->ArgName("late")
+    ->ArgName("game")  // 0 new, 2 early with incomes, 1 late
     ->Arg(0)
+    ->Arg(2)
     ->Arg(1)
     ->Iterations(30000)
     ->Unit(benchmark::kMicrosecond);
