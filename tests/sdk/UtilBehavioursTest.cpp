@@ -24,7 +24,9 @@ engine::HarnessOptions Scenes() {
             {"name": "Host", "behaviours": [{"class": "CoroutineManager"}]},
             {"name": "Keep", "behaviours": [{"class": "Dontdestroy"}]},
             {"name": "Top", "position": [0, 500, 0], "behaviours": [{"class": "SafeArea", "values": {"_top": true}}]},
-            {"name": "Bottom", "position": [0, -500, 0], "behaviours": [{"class": "SafeArea"}]}]})");
+            {"name": "Bottom", "position": [0, -500, 0], "behaviours": [{"class": "SafeArea"}]},
+            {"name": "BtnLoad", "position": [0, 0], "size": [200, 80], "onClick": "LoadExample",
+             "behaviours": [{"class": "LoadExamples", "values": {"level": "UtilSceneB"}}]}]})");
         e.templates().AddTemplate("Scenes/UtilSceneB", R"({"children": [{"name": "Other"}]})");
     };
     return o;
@@ -81,6 +83,15 @@ TEST(SafeArea, PanelsMoveByHalfTheCutOutAndStayWithoutOne) {
         EXPECT_FLOAT_EQ(h.Find("Top")->localPosition.y, c.topY);
         EXPECT_FLOAT_EQ(h.Find("Bottom")->localPosition.y, c.bottomY);
     }
+}
+
+TEST(LoadExamples, ItsButtonLoadsTheSceneItNames) {
+    engine::SceneHarness h(Scenes());
+    h.StepFrames(1);
+    ASSERT_TRUE(h.Press("BtnLoad"));
+    h.StepFrames(2);
+    EXPECT_EQ(h.engine().scenes().ActiveSceneName(), "UtilSceneB");
+    EXPECT_NE(h.Find("Other"), nullptr);
 }
 
 class Registry final : public MonoSingleton<Registry> {
