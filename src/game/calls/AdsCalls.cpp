@@ -27,4 +27,8 @@ void PacedInterstitial() {
     ++GLOBAL::InterstitialCnt;
 }
 
+bool IsFullScreenAdShowing() {
+    return AdsMgr::Inst && AdsMgr::Inst->IsFullScreenAdShowing();
+}
+
 }  // namespace Prj::Calls::Ads

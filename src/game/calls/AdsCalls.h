@@ -14,5 +14,7 @@ void ShowInterstitial();
 // counter for them all, so the first of their actions after launch shows an interstitial, then every
 // second one.
 void PacedInterstitial();
+// A full-screen ad covers the game (the back key is the ad's then).
+bool IsFullScreenAdShowing();
 
 }  // namespace Prj::Calls::Ads

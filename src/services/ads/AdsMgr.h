@@ -31,6 +31,8 @@ public:
     // `resultCallback` may be empty; it is called at most once.
     void ShowAd(AdEventType adEventType, Tarvik::Ads::AdResultCallback resultCallback);
     bool IsAdReady(int adEventId) const;
+    // An interstitial or rewarded ad asked for and not answered yet: it covers the game.
+    bool IsFullScreenAdShowing() const { return musicBeforeAd_.has_value(); }
     void CloseBanner();
     void OnWatchedAd(bool success, Tarvik::Ads::IAdvertisement* advertisement,
                      const Tarvik::Ads::AdResultCallback& callback);

@@ -5,6 +5,7 @@
 
 #include "game/popup/PopupLogin.h"
 #include "game/popup/PopupSceneFixture.h"  // tests/game/popup
+#include "game/ui/scene/BackKeyMgr.h"
 #include "support/ScopedEnv.h"
 
 namespace popup_test {
@@ -47,6 +48,26 @@ TEST_F(HouseAdvertLook, TheDoubledOfflineRewardIsPaidAfterTheAdvertsCountdown) {
     EXPECT_FALSE(h->IsActive("HouseAds/HouseAd"));
     EXPECT_EQ(GLOBAL::fEnergy, T_BigInteger(1000 + 2 * 1234567));
     Shoot("house_advert_closed");
+}
+
+TEST_F(HouseAdvertLook, TheBackKeyOpensNothingUnderAnAdvert) {
+    GLOBAL::CurrentSceneIdx = static_cast<int32_t>(DEFINE::SCENE::GAME);
+    h->Find("Sound")->AddBehaviour<Prj::Manager::BackKeyMgr>();
+    popups().HidePopupNow();  // the skill recharge's advert: no popup behind it
+    h->StepFrames(1);
+    Prj::Manager::AdsMgr::Inst->ShowAd(Prj::Ads::AdEventType::CommonReward, nullptr);
+    h->StepFrames(1);
+    ASSERT_TRUE(h->IsActive("HouseAds/HouseAd"));
+    h->PressBack();
+    h->StepFrames(2);
+    EXPECT_FALSE(IsShown(POPUP::POPUP_QUIT));
+    h->StepSeconds(5.1);
+    ASSERT_TRUE(h->Press("HouseAds/HouseAd/BtnClose"));
+    h->StepSeconds(0.5);
+    h->PressBack();
+    h->StepSeconds(0.3);
+    EXPECT_TRUE(h->LogContains("Popup_Quit") ||
+                IsShown(POPUP::POPUP_QUIT));  // asked for once the advert is gone
 }
 
 }  // namespace

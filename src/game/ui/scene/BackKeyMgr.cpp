@@ -3,6 +3,7 @@
 #include "core/log/Log.h"
 #include "core/state/GLOBAL.h"
 #include "engine/Engine.h"
+#include "game/calls/AdsCalls.h"
 #include "game/calls/PvpCalls.h"
 #include "game/calls/SoundCalls.h"
 #include "game/popup/PopupMgr.h"
@@ -27,6 +28,7 @@ void BackKeyMgr::Update() {
 }
 
 void BackKeyMgr::OnBackKey() {
+    if (Calls::Ads::IsFullScreenAdShowing()) return;  // nothing of the game opens under an advert
     PopupMgr* popups = PopupMgr::Inst;
     if (!popups) {
         core::Log::Debug("PopupMgr not found : scene " + engine().scenes().ActiveSceneName() +
