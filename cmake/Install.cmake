@@ -37,12 +37,12 @@ foreach(size IN LISTS harnok_icon_sizes)
 endforeach()
 add_custom_command(OUTPUT ${harnok_icon_pngs}
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${harnok_icon_dir}
-                   COMMAND iconrender ${harnok_packaging}/harnok.svg ${harnok_icon_args}
-                   DEPENDS iconrender ${harnok_packaging}/harnok.svg
+                   COMMAND iconrender ${CMAKE_SOURCE_DIR}/assets/Sprites/UI/AppIcon.svg ${harnok_icon_args}
+                   DEPENDS iconrender ${CMAKE_SOURCE_DIR}/assets/Sprites/UI/AppIcon.svg
                    COMMENT "Rendering the icon"
                    VERBATIM)
 add_custom_target(icons ALL DEPENDS ${harnok_icon_pngs})
-install(FILES ${harnok_packaging}/harnok.svg DESTINATION share/icons/hicolor/scalable/apps
+install(FILES ${CMAKE_SOURCE_DIR}/assets/Sprites/UI/AppIcon.svg DESTINATION share/icons/hicolor/scalable/apps
         RENAME ${HARNOK_APP_ID}.svg)
 install(FILES ${harnok_packaging}/${HARNOK_APP_ID}.desktop DESTINATION share/applications)
 configure_file(${harnok_packaging}/${HARNOK_APP_ID}.metainfo.xml.in

@@ -46,11 +46,14 @@ DebugOverlay::DebugOverlay(engine::WindowRenderer& window, engine::SdlEventPump&
     ImGui_ImplSDL2_InitForSDLRenderer(window.window());
     ImGui_ImplSDLRenderer_Init(window.sdlRenderer());
     window.beforePresent = [this](SDL_Renderer*) { Draw(); };
+    // The open console redraws on every frame, even when the game's picture stays as it was.
+    window.wantsFrames = [this] { return open_; };
     pump.filter = [this](const SDL_Event& e) { return TakeEvent(e); };
 }
 
 DebugOverlay::~DebugOverlay() {
     window_.beforePresent = nullptr;
+    window_.wantsFrames = nullptr;
     pump_.filter = nullptr;
     ImGui_ImplSDLRenderer_Shutdown();
     ImGui_ImplSDL2_Shutdown();

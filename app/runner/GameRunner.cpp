@@ -28,6 +28,7 @@
 #include "runner/DebugOverlay.h"
 #include "runner/InstanceLock.h"
 #include "runner/StartScene.h"
+#include "runner/WindowPlace.h"
 #include "services/notify/DesktopNotificationBackend.h"
 #include "services/notify/LocalNotification.h"
 
@@ -37,6 +38,9 @@ namespace {
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr double kMaxStep = 0.05;
 constexpr double kMaxCatchUp = 0.25;  // a longer stall (window dragged, debugger) is not replayed
+// While the window is minimised or hidden nothing is drawn and the game steps at this pace (income,
+// routines and autosave go on); a restore wakes the loop at once.
+constexpr int kHiddenWaitMs = 100;
 
 std::atomic<bool> g_interrupted{false};
 extern "C" void OnSignal(int) {
@@ -113,7 +117,9 @@ int RunGame(const RunOptions& o) {
     std::unique_ptr<engine::SdlEventPump> pump;
     std::unique_ptr<DebugOverlay> overlay;
     if (!o.headless) {
-        window = std::make_unique<engine::WindowRenderer>();
+        engine::WindowRenderer::Options windowOptions;
+        LoadWindowPlace(windowOptions);
+        window = std::make_unique<engine::WindowRenderer>(windowOptions);
         if (!window->IsOpen() || !HasDisplay()) {
             core::Log::Error(
                 window->IsOpen()
@@ -183,11 +189,15 @@ int RunGame(const RunOptions& o) {
             }
         }
     } else {
-        Uint64 last = SDL_GetPerformanceCounter();
-        const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+        // The one place that measures real time: each frame steps the time since the previous one, so
+        // the game clock follows the wall whatever drawing costs; frames start on a fixed 60 Hz grid.
+        using Steady = std::chrono::steady_clock;
+        auto last = Steady::now();
+        auto nextFrame = last;
         double pending = kHeadlessFrame;  // the first frame steps one nominal frame
         while (!done()) {
             if (!pump->Pump()) break;
+            const bool visible = window->IsVisible();
             int pw = 0, ph = 0;
             window->DrawableSize(pw, ph);
             engine.camera().SetScreenSize(pw, ph);
@@ -200,19 +210,28 @@ int RunGame(const RunOptions& o) {
                 step(kMaxStep);
                 pending -= kMaxStep;
             }
-            engine.SetRenderBackend(window.get());
+            if (visible) engine.SetRenderBackend(window.get());
             step(pending);
-            ++frames;
+            if (visible) ++frames;
             const int target = engine.clock().targetFrameRate();
-            const Uint64 now = SDL_GetPerformanceCounter();
-            if (target > 0) {
-                const double spent = static_cast<double>(now - last) / ticks;
-                if (spent < 1.0 / target) SDL_Delay(static_cast<Uint32>((1.0 / target - spent) * 1000));
+            if (!visible) {
+                SDL_WaitEventTimeout(nullptr, kHiddenWaitMs);
+                nextFrame = Steady::now();
+            } else if (target > 0) {
+                const auto period =
+                    std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / target));
+                nextFrame += period;
+                // More than a frame behind: start a new grid rather than rush to catch up.
+                if (const auto now = Steady::now(); nextFrame + period < now) nextFrame = now;
+                std::this_thread::sleep_until(nextFrame);
             }
-            const Uint64 after = SDL_GetPerformanceCounter();
-            pending = static_cast<double>(after - last) / ticks;
+            const auto after = Steady::now();
+            pending = std::chrono::duration<double>(after - last).count();
             last = after;
         }
+        SaveWindowPlace(*window);
+        core::Log::Info("window: " + std::to_string(window->FramesPresented()) + " frames shown, " +
+                        std::to_string(window->FramesSkipped()) + " unchanged and not shown again");
     }
 
     if (!o.screenshot.empty() && !WriteScreenshot(engine, o.screenshot)) {

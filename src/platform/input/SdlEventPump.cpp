@@ -44,13 +44,6 @@ Key GameKey(SDL_Keycode sym) {
 
 }  // namespace
 
-void SdlEventPump::ToggleFullscreen() {
-    SDL_Window* w = window_.window();
-    if (!w) return;
-    const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
 int SdlEventPump::FingerId(int64_t finger) {
     auto it = std::find(fingers_.begin(), fingers_.end(), finger);
     if (it == fingers_.end()) {
@@ -126,8 +119,11 @@ bool SdlEventPump::Handle(const SDL_Event& e) {
         case SDL_KEYUP: {
             // A held key repeats; the game wants one press (Space trains one tap per press).
             if (e.type == SDL_KEYDOWN && e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_F11) {
-                if (e.type == SDL_KEYDOWN) ToggleFullscreen();
+            const SDL_Keycode sym = e.key.keysym.sym;
+            const bool altEnter =
+                (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT) != 0;
+            if (sym == SDLK_F11 || altEnter) {
+                if (e.type == SDL_KEYDOWN) window_.ToggleFullscreen();
                 break;
             }
             const Key key = GameKey(e.key.keysym.sym);
@@ -143,9 +139,11 @@ bool SdlEventPump::Handle(const SDL_Event& e) {
                     engine_.PostApp({AppEventKind::FocusLost});
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
                     SetPaused(true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
                     SetPaused(false);
                     break;
                 default:

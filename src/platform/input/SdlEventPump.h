@@ -1,9 +1,9 @@
 #pragma once
 // Turns SDL's events into the engine's: mouse and fingers into pointer events (screen pixels, origin
 // bottom-left), the wheel, Escape and Android's back key as the back key, the hotkeys (1-5, Space, M;
-// held keys' repeats dropped; F11 toggles full screen here), and focus, minimise and
-// background changes as application events (the installed audio back end pauses with them). Mouse events SDL
-// synthesises from touches are skipped, the finger events carry them.
+// held keys' repeats dropped; F11 and Alt+Enter toggle full screen here), and focus, minimise (or hide)
+// and background changes as application events (the installed audio back end pauses with them). Mouse
+// events SDL synthesises from touches are skipped, the finger events carry them.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -29,7 +29,6 @@ public:
 private:
     int FingerId(int64_t finger);
     void SetPaused(bool paused);
-    void ToggleFullscreen();  // F11: the desktop's full screen and back
 
     Engine& engine_;
     WindowRenderer& window_;

@@ -3,18 +3,38 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "core/log/Log.h"
+#include "engine/files/Assets.h"
 #include "platform/render/DrawListPainting.h"
 #include "platform/render/OffscreenRenderer.h"
 
 namespace engine {
 namespace {
 
+// Whether OpenGL here would run on a GPU: Mesa falls back to its software rasteriser when there is no
+// DRI device (or when told to), and then a GL renderer is not worth its context.
+bool HasGpu() {
+#ifdef __linux__
+    if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE"); forced && *forced && *forced != '0')
+        return false;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidiactl", ec);
+#else
+    return true;
+#endif
+}
+
 // Mesa's software OpenGL draws this canvas several times slower than SDL's own software renderer
-// (measured on two cores: about 35 against 160 frames per second), so without a GPU the window uses
-// the latter. An explicit SDL_RENDER_DRIVER is left alone.
+// (measured on two cores: about 35 against 160 frames per second). HasGpu() keeps it from being made on
+// machines without a GPU; this catches a GPU device whose driver still emulates.
 bool IsSoftwareOpenGl(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
@@ -26,12 +46,27 @@ bool IsSoftwareOpenGl(SDL_Renderer* renderer) {
                     std::strstr(name, "SwiftShader"));
 }
 
+// Whether most of `r` (window points) lies on one of the displays, so a remembered place is reachable.
+bool IsOnADisplay(const SDL_Rect& r) {
+    if (r.w <= 0 || r.h <= 0) return false;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds, overlap;
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        if (SDL_IntersectRect(&r, &bounds, &overlap) && overlap.w * 2 >= std::min(r.w, bounds.w) &&
+            overlap.h * 2 >= std::min(r.h, bounds.h))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 WindowRenderer::WindowRenderer() : WindowRenderer(Options{}) {}
 
 WindowRenderer::WindowRenderer(const Options& options) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        // Crisp on high-DPI displays: Windows otherwise scales a blurry 96-dpi picture up.
+        SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             core::Log::Error(std::string("render: no video driver, cannot open a window (") + SDL_GetError() +
                              ")");
@@ -41,6 +76,7 @@ WindowRenderer::WindowRenderer(const Options& options) {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The largest portrait window of the canvas's shape that fits the desktop's usable area.
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     int w = static_cast<int>(kRenderCanvasWidth), h = static_cast<int>(kRenderCanvasHeight);
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
@@ -49,29 +85,26 @@ WindowRenderer::WindowRenderer(const Options& options) {
         w = static_cast<int>(kRenderCanvasWidth * fit);
         h = static_cast<int>(kRenderCanvasHeight * fit);
     }
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (options.geometry) {
+        if (IsOnADisplay(*options.geometry) && options.geometry->w >= kMinWidth &&
+            options.geometry->h >= kMinHeight) {
+            x = options.geometry->x, y = options.geometry->y;
+            w = options.geometry->w, h = options.geometry->h;
+        } else {
+            core::Log::Warn("render: the window's remembered place is off every display; centring it");
+        }
+    }
+    Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.maximized) windowFlags |= SDL_WINDOW_MAXIMIZED;
+    if (options.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options.title.c_str(), x, y, w, h, windowFlags);
     if (!window_) {
         core::Log::Error(std::string("render: cannot open the window (") + SDL_GetError() + ")");
         return;
     }
-    SDL_SetWindowMinimumSize(window_, 150, 227);
-    Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    flags |= SDL_RENDERER_TARGETTEXTURE;
-    if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
-    renderer_ = SDL_CreateRenderer(window_, -1, flags);
-    if (!renderer_ && !options.software) {
-        core::Log::Warn(std::string("render: no accelerated renderer, using software (") + SDL_GetError() +
-                        ")");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
-    if (renderer_ && !options.software && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) &&
-        IsSoftwareOpenGl(renderer_)) {
-        core::Log::Info("render: OpenGL is emulated in software here; drawing with SDL's software renderer");
-        SDL_DestroyRenderer(renderer_);
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
-    if (!renderer_) {
+    SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+    SetIcon();
+    if (!CreateRenderer(options)) {
         core::Log::Error(std::string("render: cannot make a renderer (") + SDL_GetError() + ")");
         return;
     }
@@ -81,6 +114,59 @@ WindowRenderer::WindowRenderer(const Options& options) {
         core::Log::Info(std::string("render: window ") + std::to_string(w) + "x" + std::to_string(h) + ", " +
                         info.name + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
     }
+}
+
+bool WindowRenderer::CreateRenderer(const Options& options) {
+    const Uint32 software = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+    // An explicit SDL_RENDER_DRIVER is left alone.
+    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (options.software || (!chosen && !HasGpu())) {
+        if (!options.software) core::Log::Info("render: no GPU here; drawing with SDL's software renderer");
+        // The window's pixels go straight to the display: left to itself, SDL would open a test OpenGL
+        // context to decide whether to show them through a GL texture instead.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, software);
+        return renderer_ != nullptr;
+    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (!renderer_) {
+        core::Log::Warn(std::string("render: no accelerated renderer, using software (") + SDL_GetError() +
+                        ")");
+        renderer_ = SDL_CreateRenderer(window_, -1, software);
+    } else if (!chosen && IsSoftwareOpenGl(renderer_)) {
+        core::Log::Info("render: OpenGL is emulated in software here; drawing with SDL's software renderer");
+        SDL_DestroyRenderer(renderer_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, software);
+    }
+    return renderer_ != nullptr;
+}
+
+void WindowRenderer::SetIcon() {
+    const std::filesystem::path file = Assets::Find(kIconPath);
+    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 64, 64) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!icon) {
+        core::Log::Warn("render: the window's icon " + file.string() + " cannot be read");
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+bool WindowRenderer::IsVisible() const {
+    return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+bool WindowRenderer::IsFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void WindowRenderer::ToggleFullscreen() {
+    if (window_) SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 WindowRenderer::~WindowRenderer() {
@@ -142,6 +228,7 @@ void WindowRenderer::Draw(const DrawList& list, const Camera&) {
     SDL_RenderCopy(renderer_, target_, nullptr, &dst);
     if (beforePresent) beforePresent(renderer_);
     SDL_RenderPresent(renderer_);
+    ++presented_;
 }
 
 SDL_Surface* WindowRenderer::ReadBack(std::optional<Rect> canvasRect, const std::string& what) {

@@ -137,21 +137,33 @@ TEST_F(SdlEventPumpTest, HotkeysArriveOncePerPressAndHeldKeysDoNotRepeat) {
     EXPECT_FALSE(h_.engine().input().WasKeyPressed(engine::Key::Space)) << "a press lasts one frame";
 }
 
-TEST_F(SdlEventPumpTest, F11SwitchesFullScreenOnAndOff) {
-    auto f11 = [&] {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = SDLK_F11;
-        pump_.Handle(e);
-        e.type = SDL_KEYUP;
-        pump_.Handle(e);
+TEST_F(SdlEventPumpTest, F11AndAltEnterSwitchFullScreenOnAndOff) {
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        bool toggles;
     };
+    const Case cases[] = {{SDLK_F11, KMOD_NONE, true},
+                          {SDLK_RETURN, KMOD_LALT, true},
+                          {SDLK_KP_ENTER, KMOD_RALT, true},
+                          {SDLK_RETURN, KMOD_NONE, false}};
     auto full = [&] { return (SDL_GetWindowFlags(window_.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
-    ASSERT_FALSE(full());
-    f11();
-    EXPECT_TRUE(full());
-    f11();
-    EXPECT_FALSE(full());
+    for (const Case& c : cases) {
+        auto press = [&] {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = c.sym;
+            e.key.keysym.mod = c.mod;
+            pump_.Handle(e);
+            e.type = SDL_KEYUP;
+            pump_.Handle(e);
+        };
+        ASSERT_FALSE(full());
+        press();
+        EXPECT_EQ(full(), c.toggles) << SDL_GetKeyName(c.sym) << " with modifiers " << c.mod;
+        if (full()) press();
+        EXPECT_FALSE(full());
+    }
 }
 
 TEST_F(SdlEventPumpTest, MinimisingPausesTheGameAndItsSoundUntilRestored) {
