@@ -141,4 +141,24 @@ BENCHMARK(BM_FrameWithAnalytics)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// What one report costs the frame: the common properties and the queue push (the worker writes).
+void BM_SendAnalyticsEvent(benchmark::State& state) {
+    setenv("HARNOK_AD_SERVICE", "mockup", 1);
+    unsetenv("HARNOK_ANALYTICS_URL");
+    engine::HarnessOptions o;
+    o.scene = "";
+    o.setup = [](engine::Engine& e) { Prj::Game::RegisterGameBehaviours(e.registry()); };
+    engine::SceneHarness h(o);
+    engine::Node* node = h.engine().CreateNode("Analytics");
+    auto* mgr = node->AddBehaviour<AnalyticsMgr>();
+    int level = 0;
+    for (auto _ : state) {
+        AnalyticsMgr::SendAnalyticsEvt("Muscle_LevelUp",
+                                       {{"MUSCLE_TYPE", "3"}, {"GAME_LEVEL", std::to_string(++level)}});
+        if (level % 256 == 0) h.StepFrames(1);  // the frame loop's kick, as in play
+    }
+    mgr->Flush();
+}
+BENCHMARK(BM_SendAnalyticsEvent)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
