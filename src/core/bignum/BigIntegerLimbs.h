@@ -135,6 +135,30 @@ inline uint64_t SubMul1Portable(uint64_t* rp, const uint64_t* up, long n, uint64
     "jrcxz 5f\n\t"                                         \
     "jmp 4b\n\t"                                           \
     "5:\n\t"
+
+// Rows of exactly four, eight and sixteen limbs, the lengths of most amounts, as straight lines: no
+// counting and no taken branch.
+#define HARNOK_ROW_4(STEP)                                 \
+    STEP("0", "lo0", "carry", "hi0")                       \
+    STEP("8", "lo1", "hi0", "carry")                       \
+    STEP("16", "lo0", "carry", "hi0")                      \
+    STEP("24", "lo1", "hi0", "carry")
+#define HARNOK_ROW_8(STEP)                                 \
+    HARNOK_ROW_4(STEP)                                     \
+    STEP("32", "lo0", "carry", "hi0")                      \
+    STEP("40", "lo1", "hi0", "carry")                      \
+    STEP("48", "lo0", "carry", "hi0")                      \
+    STEP("56", "lo1", "hi0", "carry")
+#define HARNOK_ROW_16(STEP)                                \
+    HARNOK_ROW_8(STEP)                                     \
+    STEP("64", "lo0", "carry", "hi0")                      \
+    STEP("72", "lo1", "hi0", "carry")                      \
+    STEP("80", "lo0", "carry", "hi0")                      \
+    STEP("88", "lo1", "hi0", "carry")                      \
+    STEP("96", "lo0", "carry", "hi0")                      \
+    STEP("104", "lo1", "hi0", "carry")                     \
+    STEP("112", "lo0", "carry", "hi0")                     \
+    STEP("120", "lo1", "hi0", "carry")
 // clang-format on
 
 inline uint64_t AddMul1Adx(void* rp, const void* up, long n, uint64_t v) noexcept {
@@ -197,6 +221,55 @@ inline uint64_t SubMul1Adx(uint64_t* rp, const uint64_t* up, long n, uint64_t v)
     return carry + 1 - noBorrow;
 }
 
+// The same rows for n == N exactly (4, 8 or 16), with the operands' limbs at fixed offsets.
+#define HARNOK_FIXED_ADD(N)                                                                                \
+    inline uint64_t AddMul1Adx##N(void* rp, const void* up, uint64_t v) noexcept {                         \
+        uint64_t lo0;                                                                                      \
+        uint64_t lo1;                                                                                      \
+        uint64_t hi0;                                                                                      \
+        uint64_t carry = 0;                                                                                \
+        __asm__("xor %%r8d, %%r8d\n\t" HARNOK_ROW_##N(HARNOK_ADD_STEP) "adcx %%r8, %[carry]\n\t"         \
+                "adox %%r8, %[carry]\n\t"                                                               \
+                : [carry] "+&r"(carry), [hi0] "=&r"(hi0), [lo0] "=&r"(lo0), [lo1] "=&r"(lo1)              \
+                : [up] "r"(up), [rp] "r"(rp), "d"(v)                                                     \
+                : "r8", "cc", "memory"); \
+        return carry;                                                                                      \
+    }                                                                                                      \
+    inline uint64_t Mul1Adx##N(void* rp, const void* up, uint64_t v) noexcept {                            \
+        uint64_t lo0;                                                                                      \
+        uint64_t lo1;                                                                                      \
+        uint64_t hi0;                                                                                      \
+        uint64_t carry = 0;                                                                                \
+        __asm__("xor %%r8d, %%r8d\n\t" HARNOK_ROW_##N(HARNOK_MUL_STEP) "adcx %%r8, %[carry]\n\t"           \
+                : [carry] "+&r"(carry), [hi0] "=&r"(hi0), [lo0] "=&r"(lo0), [lo1] "=&r"(lo1)               \
+                : [up] "r"(up), [rp] "r"(rp), "d"(v)                                                       \
+                : "r8", "cc", "memory");                                                                   \
+        return carry;                                                                                      \
+    }                                                                                                      \
+    inline uint64_t SubMul1Adx##N(uint64_t* rp, const uint64_t* up, uint64_t v) noexcept {                 \
+        uint64_t lo0;                                                                                      \
+        uint64_t lo1;                                                                                      \
+        uint64_t hi0;                                                                                      \
+        uint64_t noBorrow;                                                                                 \
+        uint64_t carry = 0;                                                                                \
+        __asm__("mov $0x7fffffffffffffff, %%r8\n\t"                                                      \
+                "add $1, %%r8\n\t"                                                                       \
+                "mov $0, %%r8d\n\t" HARNOK_ROW_##N(HARNOK_SUB_STEP) "adcx %%r8, %[carry]\n\t"            \
+                "mov $0, %[noBorrow]\n\t"                                                                \
+                "adox %%r8, %[noBorrow]\n\t"                                                             \
+                : [carry] "+&r"(carry), [hi0] "=&r"(hi0), [lo0] "=&r"(lo0), [lo1] "=&r"(lo1),             \
+                  [noBorrow] "=&r"(noBorrow)                                                             \
+                : [up] "r"(up), [rp] "r"(rp), "d"(v)                                                     \
+                : "r8", "cc", "memory"); \
+        return carry + 1 - noBorrow;                                                                       \
+    }
+// clang-format off
+HARNOK_FIXED_ADD(4)
+HARNOK_FIXED_ADD(8)
+HARNOK_FIXED_ADD(16)
+// clang-format on
+#undef HARNOK_FIXED_ADD
+
 // rp[0..n) = up[0..n) op vp[0..n) with the carry (adc) or borrow (sbb) chain in CF, for n >= 1;
 // returns the carry or borrow out. Plain adc and sbb: no processor check needed.
 // clang-format off
@@ -258,6 +331,9 @@ inline uint64_t SubLimbsAsm(void* rp, const void* up, const void* vp, long n) no
 }
 #undef HARNOK_CHAIN_LOOP
 #undef HARNOK_ROW_LOOP
+#undef HARNOK_ROW_4
+#undef HARNOK_ROW_8
+#undef HARNOK_ROW_16
 #undef HARNOK_ADD_STEP
 #undef HARNOK_MUL_STEP
 #undef HARNOK_SUB_STEP
@@ -299,7 +375,12 @@ inline uint64_t SubLimbs(void* rp, const void* up, const void* vp, long n) noexc
 // rp[0..n) += up[0..n) * v for n >= 1 (limbs, see LimbAt); returns the carry limb.
 inline uint64_t AddMul1(void* rp, const void* up, long n, uint64_t v) noexcept {
 #ifdef HARNOK_BIGNUM_X86_ASM
-    if (kHasMulxAdx && n >= 2) return AddMul1Adx(rp, up, n, v);
+    if (kHasMulxAdx && n >= 2) {
+        if (n == 16) return AddMul1Adx16(rp, up, v);
+        if (n == 8) return AddMul1Adx8(rp, up, v);
+        if (n == 4) return AddMul1Adx4(rp, up, v);
+        return AddMul1Adx(rp, up, n, v);
+    }
 #endif
     return AddMul1Portable(rp, up, n, v);
 }
@@ -307,7 +388,12 @@ inline uint64_t AddMul1(void* rp, const void* up, long n, uint64_t v) noexcept {
 // rp[0..n) = up[0..n) * v for n >= 1 (limbs, see LimbAt); returns the carry limb.
 inline uint64_t Mul1(void* rp, const void* up, long n, uint64_t v) noexcept {
 #ifdef HARNOK_BIGNUM_X86_ASM
-    if (kHasMulxAdx && n >= 2) return Mul1Adx(rp, up, n, v);
+    if (kHasMulxAdx && n >= 2) {
+        if (n == 16) return Mul1Adx16(rp, up, v);
+        if (n == 8) return Mul1Adx8(rp, up, v);
+        if (n == 4) return Mul1Adx4(rp, up, v);
+        return Mul1Adx(rp, up, n, v);
+    }
 #endif
     uint64_t carry = 0;
     for (long j = 0; j < n; ++j) {
@@ -321,7 +407,12 @@ inline uint64_t Mul1(void* rp, const void* up, long n, uint64_t v) noexcept {
 // rp[0..n) -= up[0..n) * v for n >= 1; returns what is still to be subtracted from rp[n].
 inline uint64_t SubMul1(uint64_t* rp, const uint64_t* up, long n, uint64_t v) noexcept {
 #ifdef HARNOK_BIGNUM_X86_ASM
-    if (kHasMulxAdx && n >= 2) return SubMul1Adx(rp, up, n, v);
+    if (kHasMulxAdx && n >= 2) {
+        if (n == 16) return SubMul1Adx16(rp, up, v);
+        if (n == 8) return SubMul1Adx8(rp, up, v);
+        if (n == 4) return SubMul1Adx4(rp, up, v);
+        return SubMul1Adx(rp, up, n, v);
+    }
 #endif
     return SubMul1Portable(rp, up, n, v);
 }
