@@ -19,6 +19,7 @@
 #include "game/skill/SkillMgr.h"
 #include "game/ui/slide/BaseSlide.h"
 #include "game/ui/slide/SldObjectJob.h"
+#include "game/ui/slide/SldObjectSkill.h"
 #include "game/ui/slide/SlideMgr.h"
 #include "game/ui/tuto/TutoMgr.h"
 #include "game/ui/tuto/TutoPage.h"
@@ -235,6 +236,7 @@ int ScriptedPlayer::BuyAffordable() {
         case SLIDE::SLIDE_SHOP:
             // Skill levels cost money, which this player saves for a home and a vehicle.
             repeat({"BtnAble"}, false, 60);
+            if (slide == SLIDE::SLIDE_MENTAL) BuyCheapSkillLevels();
             break;
         case SLIDE::SLIDE_JOB: {
             // The best job on offer, when it is better than the one held.
@@ -366,6 +368,27 @@ bool ScriptedPlayer::FollowTutorial(double limitSeconds) {
     }
     if (GLOBAL::bSlideShow && !GLOBAL::bTuto) ClosePanel();
     return GLOBAL::bTutoCompleted;
+}
+
+int ScriptedPlayer::BuyCheapSkillLevels() {
+    // A skill level when it costs at most a tenth of the money: the rest still goes to homes.
+    int bought = 0;
+    for (int i = 0; i < 3 && !GLOBAL::bTuto; ++i) {
+        for (engine::Node* b : LitButtons({"BtnLevelUp"})) {
+            auto* row = b->parent() ? b->parent()->GetBehaviour<Prj::Slide::SldObjectSkill>() : nullptr;
+            if (!row || row->skillType < 0) continue;
+            const auto& skill = GLOBAL::skills[static_cast<size_t>(row->skillType)];
+            if (skill.iLevel < 1 || skill.iLevel >= Quellin::Global::DEFINE::SKILL_MAX) continue;
+            if (Quellin::Global::DEFINE::SkillPrice[static_cast<size_t>(skill.iLevel - 1)] * 10 >
+                GLOBAL::fMoney)
+                continue;
+            if (!PressRowButton(b)) continue;
+            Note("skill " + std::to_string(row->skillType) + " to level " + std::to_string(skill.iLevel));
+            ++bought;
+            break;  // the rows change: look again
+        }
+    }
+    return bought;
 }
 
 int ScriptedPlayer::UseSkills() {

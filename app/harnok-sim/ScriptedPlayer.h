@@ -93,6 +93,8 @@ public:
     // Presses every unlocked skill button that is ready (recharge only while another skill cools down,
     // answering its advert). Returns the number of skills used.
     int UseSkills();
+    // In the open mental panel: skill levels that cost at most a tenth of the money.
+    int BuyCheapSkillLevels();
 
     // Plays every mini-game whose rest is over (see MiniGamePlayer); Play does it between its rounds.
     int PlayMiniGames();

@@ -243,7 +243,8 @@ engine::Routine BaseSkill::StartSkill() {
     s.fCooltime = static_cast<float>(TicksLeft() - 1) * SKILL_TICK;
     SetFill(imgGuageActive, s.fCooltime / RunningTime());
     SetRunningLabels();
-    if (paid) Calls::Hud::SetMusclePoint();
+    // Only the energy balance changes on a tick: its label is the part of the HUD refresh that moves.
+    if (paid) Calls::Hud::SetEnergy();
     if (s.fCooltime <= 0) {
         ShowSkillObj(false);
         SetFill(imgGuageActive, 0);

@@ -20,6 +20,7 @@ void MeditationSkill::InvokeSkill() {
     // Before the guard: the press moves the tutorial on even when the skill cannot be used yet.
     if (GLOBAL::bTuto && !GLOBAL::bTutoCompleted && !GLOBAL::bTutoProcess[TUTO_STEP]) Calls::Tuto::NextTuto();
     if (!bUnlock || !IsReady()) return;
+    labelAmount_ = 0;
     BeginRunning();
 }
 
@@ -27,7 +28,13 @@ bool MeditationSkill::SkillTick() {
     // One tap's energy, with fever's 1.2 (not the hand tap's 1.3); no fever gauge, no tap counter.
     TouchEnergy = GLOBAL::bFever ? GLOBAL::TouchEnergy * 12 / 10 : GLOBAL::TouchEnergy;
     GLOBAL::fEnergy += TouchEnergy;
-    Calls::Touch::TouchEff(TouchEnergy);
+    // The floating amount goes up once a second with that second's ten ticks (and at the last tick):
+    // one label per tick would stack ten a second over the character's face.
+    labelAmount_ += TouchEnergy;
+    if (TicksLeft() % 10 == 1 || TicksLeft() <= 1) {
+        Calls::Touch::TouchEff(labelAmount_);
+        labelAmount_ = 0;
+    }
     return true;
 }
 

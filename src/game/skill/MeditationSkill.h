@@ -30,6 +30,9 @@ protected:
     bool SkillTick() override;
     void ShowSkillObj(bool show) override;
     void SetRunningLabels() override;
+
+private:
+    T_BigInteger labelAmount_;  // paid since the last floating amount
 };
 
 }  // namespace Prj::Skill

@@ -29,7 +29,20 @@ void SteroidSkill::InvokeSkill() {
     if (gEff) {
         gEff->SetActive(true);
         engine::PlayAnimation(*gEff, EFF_STATE);
+        RestartEff();
     }
+}
+
+void SteroidSkill::RestartEff() {
+    StopCoroutine("HideEff");
+    StartCoroutine("HideEff", HideEff());
+}
+
+engine::Routine SteroidSkill::HideEff() {
+    // The burst ends faded out; hidden then, it costs the frame nothing until the next use.
+    const engine::AnimState* st = gEff && gEff->animator ? gEff->animator->Find(EFF_STATE) : nullptr;
+    co_await engine::WaitForSeconds(st ? st->length : 1.0f);
+    if (gEff) gEff->SetActive(false);
 }
 
 void SteroidSkill::SetState() {

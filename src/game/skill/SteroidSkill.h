@@ -4,6 +4,7 @@
 //
 // Template entry: BaseSkill's fields and { "gEff": ... } (an animator with the state "Ani_Food"),
 // "values": { "type": 2 }.
+#include "engine/routine/Routine.h"
 #include "game/skill/BaseSkill.h"
 
 namespace Prj::Skill {
@@ -21,6 +22,10 @@ public:
     void Bind(engine::Binder& binder) override;
 
     static constexpr const char* EFF_STATE = "Ani_Food";
+
+private:
+    void RestartEff();
+    engine::Routine HideEff();
 };
 
 }  // namespace Prj::Skill
