@@ -102,6 +102,9 @@ void CharacterMgr::SetMuscle(bool bFirst, engine::Node* _go, int _type, int _lev
     copy->localPosition = _go->localPosition;
     copy->localRotation = _go->localRotation;
     if (copy->sprite) copy->sprite->color.a = 0.5f;
+    // The outfit piece in the part's slot came along with the copy: the ghost shows it at the same half
+    // opacity instead of an opaque piece of clothing swelling over the body.
+    for (const auto& child : copy->children()) child->alpha *= 0.5f;
     gAniList.emplace_back(copy);
     const engine::Vec3 punch{DEFINE::MUSCLE_SCALE_MAX[part / 2].x, copy->localScale.y, 1.0f};
     if (bAniFirst) {

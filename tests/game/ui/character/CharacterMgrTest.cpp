@@ -241,6 +241,35 @@ TEST_F(CharacterMgrTest, PumpCopiesAreHalfTransparentAndGoWhenTheFirstPunchEnds)
     EXPECT_EQ(shoulders, 1u) << "the copies are destroyed";
 }
 
+// The opacity a sprite is drawn with: its own alpha times every group alpha above it.
+float DrawnAlpha(const engine::Node& n) {
+    float a = n.sprite ? n.sprite->color.a : 1.0f;
+    for (const engine::Node* p = &n; p; p = p->parent()) a *= p->alpha;
+    return a;
+}
+
+void CollectSprites(engine::Node& n, std::vector<engine::Node*>& out) {
+    if (n.sprite) out.push_back(&n);
+    for (const auto& c : n.children()) CollectSprites(*c, out);
+}
+
+TEST_F(CharacterMgrTest, PumpCopyShowsTheOutfitPieceAtHalfOpacityToo) {
+    GLOBAL::MyJob = 4;
+    Mount();
+    LevelUp(G::SHOULDER, 3);
+    ASSERT_FALSE(mgr->gAniList.empty());
+    size_t outfitSprites = 0;
+    for (const auto& copy : mgr->gAniList) {
+        std::vector<engine::Node*> sprites;
+        CollectSprites(*copy.Get(), sprites);
+        for (engine::Node* s : sprites) {
+            outfitSprites += s != copy.Get();
+            EXPECT_LE(DrawnAlpha(*s), 0.5f + kEps) << s->name << " in the copy of " << copy->name;
+        }
+    }
+    EXPECT_GT(outfitSprites, 0u) << "job 4 dresses the shoulders, so the copies carry outfit pieces";
+}
+
 TEST_F(CharacterMgrTest, ANewLevelUpReplacesTheRunningPumpsCopies) {
     Mount();
     LevelUp(G::CHEST, 2);
