@@ -8,6 +8,7 @@
 
 #include "core/image/Image.h"
 #include "engine/math/Geometry.h"
+#include "engine/render/Letterbox.h"
 
 namespace engine {
 
@@ -25,6 +26,11 @@ public:
     // The last drawn frame, or `canvasRect` of it, as a picture (a capture to share, to show on a
     // sprite). Empty when it cannot, with one log line.
     virtual core::Image CaptureImage(std::optional<Rect> canvasRect = std::nullopt) = 0;
+    // The drawable screen in pixels and where the canvas lies in it.
+    virtual Letterbox ScreenLetterbox() const = 0;
+    // Draws `list` into a target of its own, never shown and leaving the last frame as it was, and
+    // returns `canvasRect` of it (a capture of some layers only). Empty when it cannot, with one log line.
+    virtual core::Image RenderImage(const DrawList& list, const Camera& camera, const Rect& canvasRect) = 0;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "services/analytics/AnalyticsBehaviours.h"
 #include "services/consent/ATTManager.h"
 #include "services/host/ServiceHost.h"
+#include "services/share/ShareBehaviours.h"
 #include "services/sound/SoundMgr.h"
 
 namespace Prj::Game {
@@ -30,6 +31,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     Prj::Manager::RegisterServiceHostBehaviours(registry);
     Prj::Manager::RegisterConsentBehaviours(registry);
     Quellin::Platform::RegisterAnalyticsBehaviours(registry);
+    Quellin::Platform::RegisterShareBehaviours(registry);
     Tarvik::Util::RegisterUtilBehaviours(registry);
     Prj::Popup::RegisterPopupMgrBehaviours(registry);
     Prj::Popup::RegisterPopupBehaviours(registry);

@@ -132,9 +132,13 @@ struct HitWalk {
 }  // namespace
 
 void DrawList::Build(const Node& root, const Camera& camera) {
+    Build(root, camera, {});
+}
+
+void DrawList::Build(const Node& root, const Camera& camera, const std::function<bool(const Node&)>& keep) {
     items_.clear();
     Affine2 worldToCanvas = camera.WorldToCanvasMatrix();
-    Walk(root, RootParent(root), worldToCanvas);
+    Walk(root, RootParent(root), worldToCanvas, keep ? &keep : nullptr);
     // Stable: tree order decides among equal keys.
     std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
@@ -142,12 +146,13 @@ void DrawList::Build(const Node& root, const Camera& camera) {
     });
 }
 
-void DrawList::Walk(const Node& node, const DrawItem& parent, const Affine2& worldToCanvas) {
-    if (!node.activeSelf()) return;
+void DrawList::Walk(const Node& node, const DrawItem& parent, const Affine2& worldToCanvas,
+                    const std::function<bool(const Node&)>* keep) {
+    if (!node.activeSelf() || (keep && !(*keep)(node))) return;
     items_.push_back(MakeItem(node, parent, worldToCanvas));
     if (node.children().empty()) return;
     const DrawItem below = ChildParent(items_.back());
-    for (const auto& c : node.children()) Walk(*c, below, worldToCanvas);
+    for (const auto& c : node.children()) Walk(*c, below, worldToCanvas, keep);
 }
 
 const DrawItem* DrawList::Find(const Node* node) const {

@@ -4,6 +4,7 @@
 //
 // Order: every node active in the hierarchy, depth first, sorted (stably) by its effective sorting order
 // (its own plus its ancestors'), world-layer nodes before UI nodes of the same order. Later is on top.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,12 +29,15 @@ class DrawList {
 public:
     // Rebuilds the list from `root` (itself included when active). Reuses its memory.
     void Build(const Node& root, const Camera& camera);
+    // The same, leaving out every subtree whose node `keep` refuses (a capture of some layers only).
+    void Build(const Node& root, const Camera& camera, const std::function<bool(const Node&)>& keep);
     const std::vector<DrawItem>& Items() const { return items_; }
     // The item of `node`, nullptr when it is not drawn (inactive).
     const DrawItem* Find(const Node* node) const;
 
 private:
-    void Walk(const Node& node, const DrawItem& parent, const Affine2& worldToCanvas);
+    void Walk(const Node& node, const DrawItem& parent, const Affine2& worldToCanvas,
+              const std::function<bool(const Node&)>* keep);
     std::vector<DrawItem> items_;
 };
 

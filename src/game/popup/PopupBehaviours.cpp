@@ -20,6 +20,7 @@
 #include "game/popup/PopupMiniTuto.h"
 #include "game/popup/PopupMinigame.h"
 #include "game/popup/PopupQuit.h"
+#include "game/popup/PopupShare.h"
 #include "game/popup/PopupSkillunlock.h"
 #include "game/popup/PopupSkin.h"
 #include "game/pvp/PopupPvpTuto.h"
@@ -48,6 +49,7 @@ void RegisterPopupBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PopupJobunlock>("PopupJobunlock");
     registry.Register<PopupSkillunlock>("PopupSkillunlock");
     registry.Register<PopupSkin>("PopupSkin");
+    registry.Register<PopupShare>("PopupShare");
     registry.Register<PopupAchivement>("PopupAchivement");
     registry.Register<AchiveObj>("AchiveObj");
     registry.Register<PopupMinigame>("PopupMinigame");

@@ -10,6 +10,7 @@
 #include "engine/template/Binder.h"
 #include "game/calls/PopupCalls.h"
 #include "game/calls/SaveCalls.h"
+#include "game/calls/ShareCalls.h"
 #include "game/calls/SoundCalls.h"
 #include "game/ui/utils/Utils.h"
 #include "services/sound/SOUND.h"
@@ -45,10 +46,6 @@ void UseJapaneseFont(engine::Node* label) {
 void SetLabel(engine::Node* label, std::string_view value) {
     if (label && label->text) label->text->value = std::string(value);
 }
-
-// The share manager (ShareManager::ShareTo(type, true), which hands the job title card to Facebook,
-// Twitter or the share sheet) is not in the game yet; the share call goes here when it lands.
-void ShareJobCardWhenShareManagerLands(int /*type*/) {}
 
 }  // namespace
 
@@ -105,7 +102,7 @@ void PopupJobunlock::TouchShare(int _iType) {
         core::Log::Warn("PopupJobunlock: unknown share target " + std::to_string(_iType));
         return;
     }
-    ShareJobCardWhenShareManagerLands(_iType);
+    Calls::Share::ShareTo(_iType, true);
     const auto cnt = static_cast<size_t>(DEFINE::ACHIVEMENT::SHARECNT);
     GLOBAL::AchiveData[cnt] += 1;
     Calls::Save::SaveAchive(static_cast<int>(cnt));

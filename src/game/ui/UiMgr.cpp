@@ -22,6 +22,7 @@
 #include "game/calls/AdsCalls.h"
 #include "game/calls/CharacterCalls.h"
 #include "game/calls/PopupCalls.h"
+#include "game/calls/ShareCalls.h"
 #include "game/calls/SoundCalls.h"
 #include "game/ui/SaveNotice.h"
 #include "game/ui/utils/Utils.h"
@@ -37,10 +38,6 @@ using Quellin::util::Utils;
 // --- 1. Helpers ---------------------------------------------------------------------------------------
 
 namespace {
-
-// ShareManager.SharePostImage (the capture of the post image before the share popup opens) is not
-// written yet; the share popup finds no picture until it is.
-void StartSharePostImage() {}
 
 void SetText(engine::Node* label, std::string value) {
     if (!label) return;
@@ -222,7 +219,7 @@ void UiMgr::ShowTalkBox(int idx) {
 void UiMgr::TouchShare() {
     Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
     Calls::Character::PlayAni(false);
-    StartSharePostImage();
+    Calls::Share::SharePostImage();
     Calls::Popups::ShowPopup(DEFINE::POPUP::POPUP_SHARE);
 }
 

@@ -91,6 +91,25 @@ core::Image OffscreenRenderer::CaptureImage(std::optional<Rect> canvasRect) {
     return image;
 }
 
+Letterbox OffscreenRenderer::ScreenLetterbox() const {
+    return letterbox_;
+}
+
+core::Image OffscreenRenderer::RenderImage(const DrawList& list, const Camera& camera,
+                                           const Rect& canvasRect) {
+    if (!renderer_ || !surface_) return {};
+    SDL_RenderFlush(renderer_);
+    // The shown frame is kept aside and put back, so a later SavePng still writes what was drawn.
+    SDL_Surface* kept = SDL_DuplicateSurface(surface_);
+    if (!kept) return {};
+    Draw(list, camera);
+    core::Image image = CaptureImage(canvasRect);
+    SDL_SetSurfaceBlendMode(kept, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(kept, nullptr, surface_, nullptr);
+    SDL_FreeSurface(kept);
+    return image;
+}
+
 Rgba8 OffscreenRenderer::PixelAt(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
     if (renderer_) SDL_RenderFlush(renderer_);

@@ -26,6 +26,8 @@ public:
     void Draw(const DrawList& list, const Camera& camera) override;
     bool SavePng(const std::string& path, std::optional<Rect> canvasRect = std::nullopt) override;
     core::Image CaptureImage(std::optional<Rect> canvasRect = std::nullopt) override;
+    Letterbox ScreenLetterbox() const override;
+    core::Image RenderImage(const DrawList& list, const Camera& camera, const Rect& canvasRect) override;
 
     // A copy of the last frame, or of `canvasRect` of it (RGBA32, caller frees); nullptr when empty.
     SDL_Surface* Capture(std::optional<Rect> canvasRect = std::nullopt) const;

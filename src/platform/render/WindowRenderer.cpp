@@ -172,6 +172,7 @@ void WindowRenderer::ToggleFullscreen() {
 WindowRenderer::~WindowRenderer() {
     painter_.reset();
     if (target_) SDL_DestroyTexture(target_);
+    if (capture_) SDL_DestroyTexture(capture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -271,6 +272,47 @@ core::Image WindowRenderer::CaptureImage(std::optional<Rect> canvasRect) {
     if (!shot) return {};
     core::Image image = ImageFromSurface(*shot);
     SDL_FreeSurface(shot);
+    return image;
+}
+
+Letterbox WindowRenderer::ScreenLetterbox() const {
+    return CurrentLetterbox();
+}
+
+core::Image WindowRenderer::RenderImage(const DrawList& list, const Camera&, const Rect& canvasRect) {
+    if (!renderer_) return {};
+    const PixelRect& v = CurrentLetterbox().Viewport();
+    if (v.IsEmpty()) return {};
+    int w = 0, h = 0;
+    if (capture_) SDL_QueryTexture(capture_, nullptr, nullptr, &w, &h);
+    if (!capture_ || w != v.w || h != v.h) {
+        if (capture_) SDL_DestroyTexture(capture_);
+        capture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, v.w, v.h);
+        if (!capture_) {
+            core::Log::Error(std::string("render: cannot make the capture texture (") + SDL_GetError() + ")");
+            return {};
+        }
+    }
+    const Letterbox canvas(v.w, v.h, v.w, v.h);
+    const PixelRect r = CanvasRectToPixels(canvas, canvasRect);
+    if (r.IsEmpty()) {
+        core::Log::Error("render: empty capture rectangle");
+        return {};
+    }
+    SDL_SetRenderTarget(renderer_, capture_);
+    painter_->BeginFrame(canvas, background_);
+    PaintDrawList(*painter_, list);
+    painter_->EndFrame();
+    core::Image image{r.w, r.h, std::vector<uint8_t>(static_cast<size_t>(r.w) * r.h * 4)};
+    const SDL_Rect src{r.x, r.y, r.w, r.h};
+    const bool read =
+        SDL_RenderReadPixels(renderer_, &src, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), r.w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!read) {
+        core::Log::Error(std::string("render: cannot read the capture (") + SDL_GetError() + ")");
+        return {};
+    }
     return image;
 }
 

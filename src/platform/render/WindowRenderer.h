@@ -45,6 +45,8 @@ public:
     void Draw(const DrawList& list, const Camera& camera) override;
     bool SavePng(const std::string& path, std::optional<Rect> canvasRect = std::nullopt) override;
     core::Image CaptureImage(std::optional<Rect> canvasRect = std::nullopt) override;
+    Letterbox ScreenLetterbox() const override;
+    core::Image RenderImage(const DrawList& list, const Camera& camera, const Rect& canvasRect) override;
 
     // The window's current fit of the canvas (window points and drawable pixels).
     Letterbox CurrentLetterbox() const;
@@ -80,6 +82,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;
+    SDL_Texture* capture_ = nullptr;  // RenderImage's own target, the canvas's size
     int targetW_ = 0, targetH_ = 0;
     std::unique_ptr<Painter> painter_;
     bool ownsVideo_ = false;

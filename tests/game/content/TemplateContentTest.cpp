@@ -28,7 +28,7 @@ using Quellin::Global::GLOBAL;
 // Popups whose class is not built yet, by resource path.
 const std::set<std::string> kPending = {
     "Prefabs/Popup/Popup_Ad",   "Prefabs/Popup/Popup_Ad_Reward", "Prefabs/Popup/Popup_Photo",
-    "Prefabs/Popup/Popup_Sale", "Prefabs/Popup/Popup_Share",
+    "Prefabs/Popup/Popup_Sale",
 };
 
 // Files under Prefabs/ that are data read by the game, not templates.

@@ -1,0 +1,12 @@
+#include "services/share/ShareBehaviours.h"
+
+#include "engine/template/BehaviourRegistry.h"
+#include "services/share/ShareManager.h"
+
+namespace Quellin::Platform {
+
+void RegisterShareBehaviours(engine::BehaviourRegistry& registry) {
+    registry.Register<ShareManager>("ShareManager");
+}
+
+}  // namespace Quellin::Platform
