@@ -51,7 +51,7 @@ core::Image ScreenCapture::GetPartialScreenshot(engine::Engine& engine, CaptureM
                                                 const std::function<bool(const engine::Node&)>& keep) {
     engine::RenderBackend* render = engine.renderBackend();
     if (!render) {
-        core::Log::Warn("capture: no renderer, no picture");
+        core::Log::Info("capture: no renderer (headless), no picture");
         return {};
     }
     const engine::Rect canvasRect = AreaToCanvas(render->ScreenLetterbox(), area);

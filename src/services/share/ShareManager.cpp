@@ -84,7 +84,7 @@ bool ShareManager::IsCaptured(const engine::Node& n, bool withTitleCard) const {
 void ShareManager::MakePostImage(bool withTitleCard) {
     engine::RenderBackend* render = engine().renderBackend();
     if (!render) {
-        core::Log::Warn("makePostImage: no renderer, nothing captured");
+        core::Log::Info("makePostImage: no renderer (headless), nothing captured");
         return;
     }
     const engine::Letterbox screen = render->ScreenLetterbox();

@@ -27,7 +27,9 @@ using Quellin::Global::GLOBAL;
 
 // Popups whose class is not built yet, by resource path.
 const std::set<std::string> kPending = {
-    "Prefabs/Popup/Popup_Ad",   "Prefabs/Popup/Popup_Ad_Reward", "Prefabs/Popup/Popup_Photo",
+    "Prefabs/Popup/Popup_Ad",
+    "Prefabs/Popup/Popup_Ad_Reward",
+    "Prefabs/Popup/Popup_Photo",
     "Prefabs/Popup/Popup_Sale",
 };
 

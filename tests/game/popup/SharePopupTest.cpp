@@ -77,6 +77,7 @@ protected:
         GLOBAL::ResetForTests();
         data = std::make_unique<Quellin::Manager::DataMgr>(core::SaveStore::kInMemory);
         data->LoadData(false);
+        GLOBAL::bTutoCompleted = true;  // the tutorial has its own tests
         engine::HarnessOptions o;
         o.scene = "GameScene";
         o.setup = [](engine::Engine& e) { Prj::Game::RegisterGameBehaviours(e.registry()); };
