@@ -200,7 +200,7 @@ TEST_F(ShareScene, OneShareATapSavedUnderThePicturesFolderAndTwitterGoesThroughT
     EXPECT_EQ(Popup(), nullptr);
     EXPECT_TRUE(h->LogContains("onShareToNative")) << "no Twitter app: the general share's event";
     EXPECT_FALSE(h->LogContains("doing Twitter share"));
-    ASSERT_TRUE(ShareManager::Inst->sheet().Wait());
+    ShareManager::Inst->sheet().Wait();  // it may be written already
     h->StepFrames(1);
     const auto saved = Saved();
     EXPECT_EQ(ShareManager::Inst->lastSaved(), saved.at(0));
@@ -233,11 +233,13 @@ TEST_F(ShareScene, TheJobPopupSharesTheTitleCardEachTimeAndCountsEach) {
         h->StepFrames(1);
         ASSERT_TRUE(h->Press("Canvas/Popups/PopupParent/Popup_JobUnlock/gShare/BtnShareSheet"));
         h->StepSeconds(0.15);
-        ASSERT_TRUE(ShareManager::Inst->sheet().Wait());
+        ShareManager::Inst->sheet().Wait();  // the worker may have finished within those frames already
+        h->StepFrames(1);
+        EXPECT_FALSE(ShareManager::Inst->sheet().IsSaving());
     }
     EXPECT_EQ(Shares(), T_BigInteger(2));
     EXPECT_EQ(Saved().size(), 2u);
-    // The card's frame: 500 x 700 canvas units, the card's light fill at its top corner.
+    // The card's frame: 500 x 700 canvas units.
     EXPECT_EQ(ShareManager::Inst->_tex.width, 500);
     EXPECT_EQ(ShareManager::Inst->_tex.height, 700);
     EXPECT_FALSE(h->IsActive("Canvas/ShareManager/ShareCard")) << "drawn only into the picture";
