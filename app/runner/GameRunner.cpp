@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/log/Log.h"
+#include "core/state/GLOBAL.h"
 #include "core/time/WallClock.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioBackend.h"
@@ -29,6 +30,7 @@
 #include "runner/InstanceLock.h"
 #include "runner/StartScene.h"
 #include "runner/WindowPlace.h"
+#include "services/locale/SystemLanguage.h"
 #include "services/notify/DesktopNotificationBackend.h"
 #include "services/notify/LocalNotification.h"
 
@@ -95,8 +97,9 @@ int RunGame(const RunOptions& o) {
         const std::string logFile = engine::DataDir::File("harnok.log").string();
         if (!core::Log::SetFile(logFile)) core::Log::Warn("log file " + logFile + " cannot be opened");
     }
-    // The locale service reads the language from here, before the system's preferred locales.
-    if (!o.lang.empty()) setenv("HARNOK_LANG", o.lang.c_str(), 1);
+    // The localization manager keeps a language chosen before it starts, in place of the desktop's.
+    if (!o.lang.empty())
+        Quellin::Global::GLOBAL::sLocale = *Quellin::Manager::SystemLanguage::ParseChoice(o.lang);
     core::Log::Info(std::string("harnok starting") + (o.headless ? " headless" : "") + ", data in " +
                     engine::DataDir::Current().string() + ", assets from " + engine::Assets::Describe());
 

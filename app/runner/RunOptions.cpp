@@ -5,6 +5,7 @@
 
 #include "core/time/DateTime.h"
 #include "runner/StartScene.h"
+#include "services/locale/SystemLanguage.h"
 
 namespace harnok {
 namespace {
@@ -48,7 +49,15 @@ std::optional<int> ParseRunOptions(int argc, char** argv, RunOptions& o, bool al
     auto* headless = app.add_flag("--headless", o.headless, "Run the game loop without window or sound");
     if (alwaysHeadless) headless->description("Accepted for symmetry with harnok; always on here");
     app.add_option("--data-dir", o.dataDir, "Data directory (save store, preferences, log, pictures)");
-    app.add_option("--lang", o.lang, "Display language: ko, en, de, ja or ru (default: the system's)");
+    app.add_option("--lang", o.lang,
+                   "Display language: " + Quellin::Manager::SystemLanguage::Choices() +
+                       ", by code or name (default: the desktop's, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG)")
+        ->check([](const std::string& text) {
+            return Quellin::Manager::SystemLanguage::ParseChoice(text)
+                       ? std::string()
+                       : "unknown language \"" + text + "\"; choose one of " +
+                             Quellin::Manager::SystemLanguage::Choices();
+        });
     app.add_option("--now", o.now, "Start the wall clock at this local date-time, \"YYYY-MM-DD HH:MM:SS\"")
         ->check([](const std::string& text) {
             return core::DateTime::Parse(text) ? std::string() : "expected \"YYYY-MM-DD HH:MM:SS\"";

@@ -10,6 +10,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/template/Binder.h"
 #include "engine/template/PartReaders.h"
+#include "engine/text/LanguageManager.h"
 
 namespace engine {
 
@@ -177,6 +178,7 @@ Node* Engine::Adopt(std::unique_ptr<Node> subtree, Node* parent) {
     if (!subtree) return nullptr;
     if (!parent) parent = sceneRoot_;
     Node* raw = subtree.get();
+    LanguageManager::Instance().RefreshTexts(*raw);  // keyed texts in the language shown now
     raw->parent_ = parent;
     parent->children_.push_back(std::move(subtree));
     Register(*raw);
@@ -352,6 +354,7 @@ void Engine::NotifySceneSwap(std::unique_ptr<Node> newSceneRoot, const std::stri
     newSceneRoot->name = name;
     newSceneRoot->active_ = true;
     Node* raw = newSceneRoot.get();
+    LanguageManager::Instance().RefreshTexts(*raw);
     raw->parent_ = &root_;
     root_.children_.insert(root_.children_.begin(), std::move(newSceneRoot));
     sceneRoot_ = raw;

@@ -66,3 +66,22 @@ TEST(RunGuards, TheStartSceneIsANameUnderTheScenesNeverAPath) {
     ASSERT_TRUE(code.has_value());
     EXPECT_NE(*code, 0);
 }
+
+TEST(RunGuards, TheLanguageFlagTakesTheDisplayLanguagesAndRefusesOthers) {
+    const std::pair<const char*, bool> cases[] = {
+        {"ko", true}, {"Arabic", true}, {"pt-PT", true}, {"fr", false}, {"klingon", false},
+    };
+    for (const auto& [value, ok] : cases) {
+        std::vector<std::string> args = {"harnok-sim", "--lang", value};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        harnok::RunOptions o;
+        testing::internal::CaptureStderr();
+        const auto code = harnok::ParseRunOptions(static_cast<int>(argv.size()), argv.data(), o, true);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(!code.has_value(), ok) << value;
+        if (!ok) {
+            EXPECT_NE(err.find("choose one of ko (Korean)"), std::string::npos) << err;
+        }
+    }
+}

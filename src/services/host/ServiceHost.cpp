@@ -9,6 +9,7 @@
 #include "services/analytics/AnalyticsMgr.h"
 #include "services/analytics/FirebaseMgr.h"
 #include "services/consent/ATTManager.h"
+#include "services/locale/LocalizationMgr.h"
 #include "services/notify/NotificationMgr.h"
 
 namespace Prj::Manager {
@@ -27,7 +28,8 @@ struct WholeRunManager {
 
 // The managers that last the whole run, built in this order when the host wakes. One line each.
 constexpr WholeRunManager kManagers[] = {
-    {"CoroutineManager", &Build<Tarvik::Util::CoroutineManager>},  // before the managers that wait on it
+    {"CoroutineManager", &Build<Tarvik::Util::CoroutineManager>},    // before the managers that wait on it
+    {"LocalizationMgr", &Build<Quellin::Manager::LocalizationMgr>},  // before anything shows a text
     {"ATTManager", &Build<ATTManager>},
     {"AdsMgr", &Build<AdsMgr>},
     {"AnalyticsMgr", &Build<Quellin::Manager::AnalyticsMgr>},
