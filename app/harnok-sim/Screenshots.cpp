@@ -131,6 +131,12 @@ void FirstEvening(Shots& shots, const fs::path& keep) {
             shots.Take(p, "panel_home_vehicles.png");
             p.TapButton(p.FindButton("TabHome"));
         }
+        // The buy-amount choice: the muscle rows priced for ten levels a press, then back to one.
+        if (slide == SLIDE::SLIDE_MUSCLE && p.TapButton(p.FindButton("BuyTen", p.OpenSlideNode()))) {
+            p.Wait(0.1);
+            shots.Take(p, "panel_muscle_buy_ten.png");
+            p.TapButton(p.FindButton("BuyOne", p.OpenSlideNode()));
+        }
     }
     if (!p.ClosePanel()) shots.Fail("the panel did not close");
     p.Wait(0.5);

@@ -115,6 +115,7 @@ public:
     bool TapButton(engine::Node* node);
     // The first active node named `name` under `root` (the scene when null) that has a button.
     engine::Node* FindButton(std::string_view name, const engine::Node* root = nullptr) const;
+    engine::Node* OpenSlideNode() const;  // the open panel's slide
 
     // --- Pictures and leaving --------------------------------------------------------------------------
     bool Shoot(const std::filesystem::path& file);
@@ -129,7 +130,6 @@ private:
     // The open panel's lit buttons of these names, in list order (a covered take button left out).
     std::vector<engine::Node*> LitButtons(const std::vector<std::string>& names) const;
     bool PressRowButton(engine::Node* button);  // scrolled into view first
-    engine::Node* OpenSlideNode() const;
     void Note(std::string line);
 
     std::unique_ptr<engine::SceneHarness> h_;

@@ -146,6 +146,10 @@ void DataMgr::CheckpointNow(core::SaveStore::CheckpointMode mode) {
 
 // --- 2. The full save and the group saves ------------------------------------------------------------
 
+void DataMgr::SaveTogether(const std::function<void()>& saves) {
+    Write([&] { saves(); });
+}
+
 void DataMgr::SaveData() {
     CheckFileStillThere();
     struct BackUpAfter {

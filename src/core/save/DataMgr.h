@@ -71,6 +71,8 @@ public:
     // The full save, every minute; the first one of each day also copies the file to
     // backups/save-yyyyMMdd.db beside it (the last kBackupsKept days are kept).
     void SaveData();
+    // Runs `saves` (group saves) as one transaction: a purchase of many levels is on disk whole or not.
+    void SaveTogether(const std::function<void()>& saves);
     static constexpr const char* kBackupDir = "backups";
     static constexpr size_t kBackupsKept = 7;
     void SaveOption();

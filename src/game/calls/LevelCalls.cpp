@@ -10,12 +10,12 @@ bool IsPresent() {
     return LevelMgr::Inst != nullptr;
 }
 
-void LevelUpMental() {
-    if (LevelMgr::Inst) LevelMgr::Inst->LevelUpMental();
+void LevelUpMental(bool withSound) {
+    if (LevelMgr::Inst) LevelMgr::Inst->LevelUpMental(withSound);
 }
 
-void LevelUpMuscle(int muscleType) {
-    if (LevelMgr::Inst) LevelMgr::Inst->LevelUpMuscle(muscleType);
+void LevelUpMuscle(int muscleType, bool withSound) {
+    if (LevelMgr::Inst) LevelMgr::Inst->LevelUpMuscle(muscleType, withSound);
 }
 
 void LevelUpSkill(int skillType) {

@@ -4,9 +4,10 @@
 namespace Prj::Calls::Level {
 
 bool IsPresent();
-void LevelUpMental();
-void LevelUpMuscle(int muscleType);  // a MUSCLE_UP value 0..8
-void LevelUpSkill(int skillType);    // a SKILL value
-void SelectJob(int jobType);         // a JOB value 0..19
+// withSound false: a level after the first of a many-level purchase, which plays its sound once.
+void LevelUpMental(bool withSound = true);
+void LevelUpMuscle(int muscleType, bool withSound = true);  // a MUSCLE_UP value 0..8
+void LevelUpSkill(int skillType);                           // a SKILL value
+void SelectJob(int jobType);                                // a JOB value 0..19
 
 }  // namespace Prj::Calls::Level

@@ -16,6 +16,13 @@ void SaveData() {
     if (DataMgr::Inst) DataMgr::Inst->SaveData();
 }
 
+void Together(const std::function<void()>& saves) {
+    if (DataMgr::Inst)
+        DataMgr::Inst->SaveTogether(saves);
+    else
+        saves();
+}
+
 void Checkpoint() {
     if (DataMgr::Inst) DataMgr::Inst->Checkpoint();
 }

@@ -1,11 +1,15 @@
 #pragma once
 // Calls into the save store (DataMgr), one per group of fields, made right after the change that
 // concerns the group. Every one does nothing when there is no DataMgr (tests that keep no save).
+#include <functional>
+
 namespace Prj::Calls::Save {
 
 // The start-up load of the whole state into GLOBAL; false when there is no DataMgr (nothing loads).
 bool LoadData();
-void SaveData();    // the full save
+void SaveData();  // the full save
+// Runs `saves` as one save transaction (only `saves` without a DataMgr).
+void Together(const std::function<void()>& saves);
 void Checkpoint();  // hands the journal's checkpoint to the store's worker
 void SaveOption();
 void SaveDaily();

@@ -41,9 +41,9 @@ int Index(ACHIVEMENT a) {
 
 }  // namespace
 
-void LevelMgr::LevelUpMental() {
+void LevelMgr::LevelUpMental(bool withSound) {
     auto& stat = GLOBAL::MentalStat;
-    Calls::Sound::PlaySFX(SOUND::SFX_LEVELUP1);
+    if (withSound) Calls::Sound::PlaySFX(SOUND::SFX_LEVELUP1);
     stat.iLevel += 1;
     GLOBAL::fEnergy -= stat.fLevelUpCost;
     GLOBAL::TouchEnergy = stat.fPlusStat + stat.fCurStat;
@@ -55,11 +55,11 @@ void LevelMgr::LevelUpMental() {
     Calls::Analytics::onMentalLevelUp(stat.iLevel);
 }
 
-void LevelMgr::LevelUpMuscle(int muscleType) {
+void LevelMgr::LevelUpMuscle(int muscleType, bool withSound) {
     assert(muscleType >= 0 && muscleType < static_cast<int>(DEFINE::kMuscleCount) && "not a MUSCLE_UP value");
     if (muscleType < 0 || muscleType >= static_cast<int>(DEFINE::kMuscleCount)) return;
     auto& stat = GLOBAL::MuscleStat[static_cast<size_t>(muscleType)];
-    Calls::Sound::PlaySFX(SOUND::SFX_LEVELUP2);
+    if (withSound) Calls::Sound::PlaySFX(SOUND::SFX_LEVELUP2);
     stat.iLevel += 1;
     GLOBAL::fEnergy -= stat.fLevelUpCost;
     Calls::Character::MuscleLevelUp(muscleType);

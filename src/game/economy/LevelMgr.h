@@ -9,10 +9,11 @@ namespace Prj::Game {
 
 class LevelMgr : public engine::SceneSingleton<LevelMgr> {
 public:
-    void LevelUpMental();
-    void LevelUpMuscle(int muscleType);  // a MUSCLE_UP value 0..8
-    void LevelUpSkill(int skillType);    // a SKILL value
-    void SelectJob(int jobType);         // a JOB value 0..19
+    // withSound false: the levels after the first of a many-level purchase (one sound for the press).
+    void LevelUpMental(bool withSound = true);
+    void LevelUpMuscle(int muscleType, bool withSound = true);  // a MUSCLE_UP value 0..8
+    void LevelUpSkill(int skillType);                           // a SKILL value
+    void SelectJob(int jobType);                                // a JOB value 0..19
     // Writes iMuscleUpCost from iMusclePoint; nothing reads it.
     void SetMuscleLevelCost();
 

@@ -4,7 +4,10 @@
 #include "engine/input/ScrollControl.h"
 #include "engine/scene/Node.h"
 #include "engine/template/Binder.h"
+#include "game/calls/SoundCalls.h"
 #include "game/calls/TutoCalls.h"
+#include "game/ui/slide/BuyAmount.h"
+#include "services/sound/SOUND.h"
 
 namespace Prj::Slide {
 
@@ -14,10 +17,26 @@ void BaseSlide::Bind(engine::Binder& b) {
     b.BindValue("type", type);
     b.BindValue("sRowTemplate", sRowTemplate);
     b.BindValue("fRowHeight", fRowHeight);
+    b.BindNodes("gBuyAmount", gBuyAmount);
 }
 
 void BaseSlide::Awake() {
     RegisterHandler("TouchLevelUp", [this] { TouchLevelUp(); });
+    RegisterHandler("TouchBuyAmount", [this](int amount) { TouchBuyAmount(amount); });
+}
+
+void BaseSlide::TouchBuyAmount(int amount) {
+    if (amount < 0 || amount > static_cast<int>(BuyAmount::Amount::Max)) return;
+    Calls::Sound::PlaySFX(Quellin::Global::SOUND::SFX_BTN0);
+    BuyAmount::Set(static_cast<BuyAmount::Amount>(amount));
+    SetDisplay();
+}
+
+void BaseSlide::ShowBuyAmount() {
+    const auto chosen = static_cast<size_t>(BuyAmount::Current());
+    for (size_t i = 0; i < gBuyAmount.size(); ++i)
+        if (gBuyAmount[i] && gBuyAmount[i]->activeSelf() != (i == chosen))
+            gBuyAmount[i]->SetActive(i == chosen);
 }
 
 void BaseSlide::OnSetPopupButton() {

@@ -7,6 +7,7 @@
 // per entry of the row table (Prefabs/Slide/SlideRows.json) when SlideMgr sets it up (BuildRows).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Behaviour.h"
 
@@ -26,6 +27,8 @@ public:
     OnDelegateShowCallBack ShowDelegate;      // never set or called
     OnDelegateShowCallBack HideDelegate;
     int type = -1;  // the slide index (DEFINE::SLIDE)
+    // The mental and muscle slides' buy-amount tabs: the chosen look of x1, x10 and max (BuyAmount).
+    std::vector<engine::Node*> gBuyAmount;
 
     virtual void OnSetPopupData() {}
     virtual void OnSetPopupButton();
@@ -40,6 +43,8 @@ public:
 
     // The rows' buttons end with this: refresh the slide.
     void TouchLevelUp() { SetDisplay(); }
+    // A buy-amount tab (0 one level, 1 ten, 2 as many as paid): the choice of both panels.
+    void TouchBuyAmount(int amount);
 
     // Builds the rows from the row table (called once by SlideMgr, before the first refresh).
     virtual void BuildRows() {}
@@ -52,6 +57,8 @@ protected:
     void ShowArrow(bool show);
     // The tutorial cue of steps 2, 5, 7 and 9, when the arrow shows.
     void CueTutorial(int step);
+    // Marks the chosen buy-amount tab (the choice may have changed on the other panel).
+    void ShowBuyAmount();
     // Places `rows` nodes of `height` one under the other in the content of `viewport` and sizes it.
     static void LayoutContent(engine::Node* viewport, int rows, float height);
     // Scrolls to the top and lays the list out at once.

@@ -57,6 +57,7 @@ void MentalSld::SetDisplay() {
     Calls::Skill::SetDisplay();
     for (SldObjectSkill* row : skillSlot)
         if (row && row->node() && row->node()->activeInHierarchy()) row->SetUpgrade();
+    ShowBuyAmount();
     ShowArrow(GLOBAL::bUpgrade[k]);
     CueTutorial(2);
 }

@@ -41,6 +41,7 @@ void MuscleSld::SetDisplay() {
     const size_t k = Idx(DEFINE::SLIDE::SLIDE_MUSCLE);
     GLOBAL::bUpgrade[k] = false;
     for (SldObjectMuscle* row : SldObjList) row->SetUpgrade();
+    ShowBuyAmount();
     ShowArrow(GLOBAL::bUpgrade[k]);
     CueTutorial(5);
 }

@@ -43,8 +43,11 @@ void SldObjectMental::SetUpgrade() {
         bFirst = false;
     }
     const auto& stat = GLOBAL::MentalStat;
+    offer_ = {};
+    if (!BuyAmount::IsSingle() && !BuyAmount::IsBuying())
+        offer_ = BuyAmount::MentalOffer(stat, BuyAmount::Current(), GLOBAL::fEnergy);
     if (stat.iLevel < DEFINE::MAX_LEVEL) {
-        bLevelUp = stat.fLevelUpCost <= GLOBAL::fEnergy;
+        bLevelUp = offer_.levels > 1 ? offer_.affordable : stat.fLevelUpCost <= GLOBAL::fEnergy;
         Show(gBtnAble, bLevelUp);
         if (bLevelUp) GLOBAL::bUpgrade[Idx(DEFINE::SLIDE::SLIDE_MENTAL)] = true;
     } else {
@@ -59,9 +62,13 @@ void SldObjectMental::SetData() {
     const auto& stat = GLOBAL::MentalStat;
     SetText(tLv, LevelText(levelText_, stat.iLevel));
     SetText(tEnergy, Formatted(valueText_, stat.fCurStat));
-    const std::string& gain = gainText_.Get(
-        stat.fPlusStat, [](const T_BigInteger& v) { return Join("+", Utils::formatNumberBI(v)); });
-    const std::string& price = Formatted(priceText_, stat.fLevelUpCost);
+    const bool many = offer_.levels > 1;
+    const std::string& gain =
+        many ? levelsText_.Get(offer_.levels, [](int n) { return Join("+", std::to_string(n), " lv."); })
+             : gainText_.Get(stat.fPlusStat,
+                             [](const T_BigInteger& v) { return Join("+", Utils::formatNumberBI(v)); });
+    const std::string& price =
+        many ? Formatted(totalText_, offer_.price) : Formatted(priceText_, stat.fLevelUpCost);
     SetText(At(tBtnUp, 0), gain);
     SetText(At(tBtnEnergy, 0), price);
     if (bLevelUp) {
@@ -76,11 +83,23 @@ void SldObjectMental::TouchUpgrade() {
         core::Log::Warn("SldObjectMental: no LevelMgr in the scene; nothing bought");
         return;
     }
-    Calls::Level::LevelUpMental();
-    SetNeedAmount();
-    SetUpgrade();
-    Calls::Save::SaveMental();
-    Calls::Save::SaveEnergy();
+    int levels = 1;
+    if (!BuyAmount::IsSingle()) {
+        const auto offer = BuyAmount::MentalOffer(GLOBAL::MentalStat, BuyAmount::Current(), GLOBAL::fEnergy);
+        if (!offer.affordable) return;  // the energy moved since the button showed
+        levels = offer.levels;
+    }
+    BuyAmount::BuyLevels(
+        levels,
+        [this](bool withSound) {
+            Calls::Level::LevelUpMental(withSound);
+            SetNeedAmount();
+        },
+        [this] {
+            SetUpgrade();
+            Calls::Save::SaveMental();
+            Calls::Save::SaveEnergy();
+        });
     if (GLOBAL::bTuto && !GLOBAL::bTutoCompleted && !GLOBAL::bTutoProcess[3]) {
         Calls::Tuto::NextTuto();
         Calls::Tuto::SetTuto();

@@ -1,6 +1,7 @@
 #pragma once
 // The mental row: a level of the mental stat (energy per tap), paid with energy. Owns the mental step
 // that the row applies after each purchase.
+#include "game/ui/slide/BuyAmount.h"
 #include "game/ui/slide/SldObject.h"
 
 namespace Prj::Slide {
@@ -19,6 +20,10 @@ public:
     void Bind(engine::Binder& binder) override;
 
 private:
+    // The press's offer when it buys more than one level (BuyAmount); levels 1 otherwise.
+    BuyAmount::Offer offer_;
+    CachedText<int> levelsText_;
+    CachedText<T_BigInteger> totalText_;
     CachedText<int> levelText_;
     CachedText<T_BigInteger> valueText_;
     CachedText<T_BigInteger> gainText_;

@@ -43,11 +43,14 @@ void SldObjectMuscle::SetUpgrade() {
         bFirst = false;
     }
     auto& stat = Stat(muscleType);
+    offer_ = {};
+    if (!BuyAmount::IsSingle() && !BuyAmount::IsBuying())
+        offer_ = BuyAmount::MuscleOffer(stat, BuyAmount::Current(), GLOBAL::fEnergy);
     if (stat.iLevel >= DEFINE::MAX_LEVEL) {
         stat.bLevelUp = false;
         Show(gBtnAble, false);
         Show(gMaxBtn, true);
-    } else if (stat.fLevelUpCost <= GLOBAL::fEnergy) {
+    } else if (offer_.levels > 1 ? offer_.affordable : stat.fLevelUpCost <= GLOBAL::fEnergy) {
         stat.bLevelUp = true;
         Show(gBtnAble, true);
         GLOBAL::bUpgrade[Idx(DEFINE::SLIDE::SLIDE_MUSCLE)] = true;
@@ -62,9 +65,13 @@ void SldObjectMuscle::SetData() {
     const auto& stat = Stat(muscleType);
     SetText(tLv, LevelText(levelText_, stat.iLevel - 1));
     SetText(tEnergy, Formatted(valueText_, stat.fCurStat));
-    const std::string& gain = gainText_.Get(
-        stat.fPlusStat, [](const T_BigInteger& v) { return Join("+", Utils::formatNumberBI(v)); });
-    const std::string& price = Formatted(priceText_, stat.fLevelUpCost);
+    const bool many = offer_.levels > 1;
+    const std::string& gain =
+        many ? levelsText_.Get(offer_.levels, [](int n) { return Join("+", std::to_string(n), " lv."); })
+             : gainText_.Get(stat.fPlusStat,
+                             [](const T_BigInteger& v) { return Join("+", Utils::formatNumberBI(v)); });
+    const std::string& price =
+        many ? Formatted(totalText_, offer_.price) : Formatted(priceText_, stat.fLevelUpCost);
     SetText(At(tBtnUp, 0), gain);
     SetText(At(tBtnEnergy, 0), price);
     if (stat.bLevelUp) {
@@ -78,12 +85,24 @@ void SldObjectMuscle::TouchUpgrade() {
         core::Log::Warn("SldObjectMuscle: no LevelMgr in the scene; nothing bought");
         return;
     }
-    Calls::Level::LevelUpMuscle(muscleType);
-    SetNeedAmount();
-    SetUpgrade();
-    Calls::Save::SaveMuscles();
-    Calls::Save::SaveEnergy();
-    Calls::Save::SaveWaitEnergy();
+    int levels = 1;
+    if (!BuyAmount::IsSingle()) {
+        const auto offer = BuyAmount::MuscleOffer(Stat(muscleType), BuyAmount::Current(), GLOBAL::fEnergy);
+        if (!offer.affordable) return;  // the energy moved since the button showed
+        levels = offer.levels;
+    }
+    BuyAmount::BuyLevels(
+        levels,
+        [this](bool withSound) {
+            Calls::Level::LevelUpMuscle(muscleType, withSound);
+            SetNeedAmount();
+        },
+        [this] {
+            SetUpgrade();
+            Calls::Save::SaveMuscles();
+            Calls::Save::SaveEnergy();
+            Calls::Save::SaveWaitEnergy();
+        });
     if (GLOBAL::bTuto && !GLOBAL::bTutoCompleted && !GLOBAL::bTutoProcess[6]) Calls::Tuto::NextTuto();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A muscle row: a level of one muscle group (energy income per minute), paid with energy. Level 1 is
 // untrained and shows as lv. 0.
+#include "game/ui/slide/BuyAmount.h"
 #include "game/ui/slide/SldObject.h"
 
 namespace Prj::Slide {
@@ -19,6 +20,10 @@ public:
     void Bind(engine::Binder& binder) override;
 
 private:
+    // The press's offer when it buys more than one level (BuyAmount); levels 1 otherwise.
+    BuyAmount::Offer offer_;
+    CachedText<int> levelsText_;
+    CachedText<T_BigInteger> totalText_;
     CachedText<int> levelText_;
     CachedText<T_BigInteger> valueText_;
     CachedText<T_BigInteger> gainText_;
