@@ -1,9 +1,7 @@
 #pragma once
 // `harnok-sim --state late-game --data-dir DIR`: starts the game from a late-game save made for testing
-// and measuring: the mental stat and all nine muscle groups at level 200, the last job, every home and
-// vehicle owned with the last of each in use, every skill at its top level, the tutorial done, and 10^150
-// energy and money. The save is written into DIR before the game starts and only where DIR holds no
-// save yet, so that it can never replace a player's progress.
+// and measuring (the state of Tarvik::Util::ApplyLateGameState). The save is written into DIR before the
+// game starts and only where DIR holds no save yet, so that it can never replace a player's progress.
 #include <filesystem>
 #include <string>
 

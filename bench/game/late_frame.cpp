@@ -14,6 +14,7 @@
 #include "core/state/GLOBAL.h"
 #include "engine/harness/SceneHarness.h"
 #include "game/GameBehaviours.h"
+#include "game/debug/LateGame.h"
 #include "game/popup/PopupMgr.h"
 
 namespace {
@@ -23,21 +24,7 @@ using Quellin::Global::GLOBAL;
 
 // The late game as the levels the save keeps; the load rebuilds prices, gains and incomes from them.
 void MakeLateGame(Quellin::Manager::DataMgr& data) {
-    GLOBAL::bFirst = false;
-    GLOBAL::MentalStat.iLevel = DEFINE::MAX_LEVEL;
-    for (auto& muscle : GLOBAL::MuscleStat) muscle.iLevel = DEFINE::MAX_LEVEL;
-    GLOBAL::bJobUnlock.fill(true);
-    GLOBAL::MyJob = static_cast<int>(DEFINE::kJobCount) - 1;
-    GLOBAL::WaitMoney = DEFINE::iJobEarnMoney[static_cast<size_t>(GLOBAL::MyJob)];
-    GLOBAL::bHomeUnlock.fill(true);
-    GLOBAL::iSelectBG = DEFINE::MAX_HOME - 1;
-    GLOBAL::bVehicleUnlock.fill(true);
-    GLOBAL::iSelectVehicle = DEFINE::MAX_VEHICLE - 1;
-    for (auto& skill : GLOBAL::skills) skill.iLevel = DEFINE::SKILL_MAX;
-    const T_BigInteger amount = T_BigInteger("1" + std::string(150, '0'), 10);
-    GLOBAL::fEnergy = amount;
-    GLOBAL::fMoney = amount;
-    GLOBAL::iJewel = 5000;
+    Tarvik::Util::ApplyLateGameState();
     data.SaveData();
     data.LoadData(false);
 }
