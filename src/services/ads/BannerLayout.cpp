@@ -16,9 +16,10 @@ void BannerLayout::Awake() {
 }
 
 void BannerLayout::OnDestroy() {
+    // The scene is left as it is: the layout goes with the run (or with its scene), and at the end of
+    // the run the scene's nodes are already gone.
     Tarvik::Event::EventMgr::Instance().UnregisterEvent(onShow_);
     Tarvik::Event::EventMgr::Instance().UnregisterEvent(onHide_);
-    Apply(0);
 }
 
 void BannerLayout::Update() {
