@@ -145,6 +145,11 @@ bool SdlEventPump::Handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                     SetPaused(false);
+                    window_.RequestPresent();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // The window system lost what was shown: show the canvas again.
+                    window_.RequestPresent();
                     break;
                 default:
                     break;

@@ -61,6 +61,41 @@ void Painter::BeginFrame(const Letterbox& letterbox, Color background, Color bar
     SetClip(nullptr);
 }
 
+void Painter::BeginCanvas(const Letterbox& letterbox) {
+    letterbox_ = letterbox;
+    draws_ = 0;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    canvasClip_ = letterbox_.Viewport();
+    SetClip(nullptr);
+}
+
+void Painter::BeginMeasure() {
+    measuring_ = true;
+    measured_ = {};
+}
+
+PixelRect Painter::EndMeasure() {
+    measuring_ = false;
+    return measured_;
+}
+
+void Painter::Measure(float x0, float y0, float x1, float y1) {
+    const int l = static_cast<int>(std::floor(std::min(x0, x1))) - 1;
+    const int t = static_cast<int>(std::floor(std::min(y0, y1))) - 1;
+    const int r = static_cast<int>(std::ceil(std::max(x0, x1))) + 1;
+    const int b = static_cast<int>(std::ceil(std::max(y0, y1))) + 1;
+    const PixelRect hit = PixelRect{l, t, r - l, b - t}.Intersect(clip_);
+    if (hit.IsEmpty()) return;
+    if (measured_.IsEmpty()) {
+        measured_ = hit;
+        return;
+    }
+    const int ml = std::min(measured_.x, hit.x), mt = std::min(measured_.y, hit.y);
+    const int mr = std::max(measured_.x + measured_.w, hit.x + hit.w);
+    const int mb = std::max(measured_.y + measured_.h, hit.y + hit.h);
+    measured_ = {ml, mt, mr - ml, mb - mt};
+}
+
 void Painter::EndFrame() {
     fonts_.EndFrame();
     svgs_.EndFrame();
@@ -141,6 +176,10 @@ void Painter::DrawQuad(SDL_Texture* texture, const Rect& local, const Affine2& t
         const SDL_FPoint p1 =
             ToPixel(toCanvas, local.Left() + uv[2].x * local.w, local.Top() - uv[2].y * local.h);
         const SDL_FRect dst{p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
+        if (measuring_) {
+            Measure(p0.x, p0.y, p1.x, p1.y);
+            return;
+        }
         const SDL_Color c = ToSdl(colours[0], 1.0f);
         if (!texture) {
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -191,6 +230,10 @@ void Painter::DrawQuad(SDL_Texture* texture, const Rect& local, const Affine2& t
         v.color = ToSdl(c, 1.0f);
         v.tex_coord = {flipX ? 1.0f - u : u, flipY ? 1.0f - w : w};
         vertices_.push_back(v);
+    }
+    if (measuring_) {
+        for (const SDL_Vertex& v : vertices_) Measure(v.position.x, v.position.y, v.position.x, v.position.y);
+        return;
     }
     if (!fan) {
         indices_ = {0, 1, 2, 0, 2, 3};

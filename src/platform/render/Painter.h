@@ -5,7 +5,8 @@
 // viewport itself, so rotated and scaled nodes go through the same path as plain ones.
 //
 // Contents
-//   Frame: BeginFrame / EndFrame (cache sweeps)
+//   Frame: BeginFrame / BeginCanvas / EndFrame (cache sweeps)
+//   Measuring: BeginMeasure / EndMeasure (the pixels draws would touch, drawing nothing)
 //   Parts: DrawShape, DrawSprite, DrawText
 //   Clipping: SetClip
 #include <SDL.h>
@@ -33,7 +34,14 @@ public:
 
     // Clears the bars with `bars` and the canvas with `background`, and clips drawing to the canvas.
     void BeginFrame(const Letterbox& letterbox, Color background, Color bars = Color::Black());
+    // Like BeginFrame, on what the target already holds: nothing is cleared (a partial redraw).
+    void BeginCanvas(const Letterbox& letterbox);
     void EndFrame();
+
+    // Between these the draws touch no pixel; EndMeasure gives the bounds of the pixels they would
+    // have touched, inside the clip (empty when none).
+    void BeginMeasure();
+    PixelRect EndMeasure();
 
     void DrawShape(const Shape& shape, const Rect& local, const Affine2& toCanvas, float alpha,
                    const ImageFill* fill = nullptr);
@@ -62,6 +70,9 @@ private:
                   const ImageFill* fill, bool flipX = false, bool flipY = false);
     SDL_Texture* ShapeTexture(const Shape& shape, int w, int h, float radius, float outline);
     SDL_FPoint ToPixel(const Affine2& toCanvas, float x, float y) const;
+    // While measuring: adds the pixels of float bounds [x0, x1) x [y0, y1), widened to whole pixels and
+    // one more each side (the renderer's rounding and filtering), cut to the clip.
+    void Measure(float x0, float y0, float x1, float y1);
 
     SDL_Renderer* renderer_;
     Letterbox letterbox_;
@@ -76,6 +87,8 @@ private:
     std::vector<int> indices_;
     uint64_t frame_ = 0;
     int draws_ = 0;
+    bool measuring_ = false;
+    PixelRect measured_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "core/log/Log.h"
 #include "engine/files/Assets.h"
+#include "engine/scene/DrawList.h"
 #include "platform/render/DrawListPainting.h"
 #include "platform/render/OffscreenRenderer.h"
 
@@ -63,7 +64,7 @@ bool IsOnADisplay(const SDL_Rect& r) {
 
 WindowRenderer::WindowRenderer() : WindowRenderer(Options{}) {}
 
-WindowRenderer::WindowRenderer(const Options& options) {
+WindowRenderer::WindowRenderer(const Options& options) : onlyChanges_(options.onlyChanges) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         // Crisp on high-DPI displays: Windows otherwise scales a blurry 96-dpi picture up.
         SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
@@ -171,8 +172,8 @@ void WindowRenderer::ToggleFullscreen() {
 
 WindowRenderer::~WindowRenderer() {
     painter_.reset();
-    if (target_) SDL_DestroyTexture(target_);
-    if (capture_) SDL_DestroyTexture(capture_);
+    for (SDL_Texture* t : {target_, scratch_, bottom_, capture_})
+        if (t) SDL_DestroyTexture(t);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -198,17 +199,36 @@ Letterbox WindowRenderer::CurrentLetterbox() const {
     return Letterbox(ww, wh, pw, ph);
 }
 
+void WindowRenderer::SetBackground(Color background) {
+    background_ = background;
+    changes_.Reset();
+    kept_.clear();
+}
+
+SDL_Texture* WindowRenderer::MakeCanvasTexture(int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
 bool WindowRenderer::EnsureTarget(int w, int h) {
     if (target_ && targetW_ == w && targetH_ == h) return true;
-    if (target_) SDL_DestroyTexture(target_);
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    for (SDL_Texture* t : {target_, scratch_, bottom_})
+        if (t) SDL_DestroyTexture(t);
+    target_ = MakeCanvasTexture(w, h);
+    scratch_ = onlyChanges_ ? MakeCanvasTexture(w, h) : nullptr;
+    bottom_ = onlyChanges_ ? MakeCanvasTexture(w, h) : nullptr;
     targetW_ = w;
     targetH_ = h;
-    if (!target_) {
+    changes_.Reset();
+    kept_.clear();
+    if (!target_ || (onlyChanges_ && (!scratch_ || !bottom_))) {
         core::Log::Error(std::string("render: cannot make the canvas texture (") + SDL_GetError() + ")");
         return false;
     }
-    SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+    // Copies between the canvases replace pixels; only the canvas shown blends (over black bars).
+    if (scratch_) SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_NONE);
+    if (bottom_) SDL_SetTextureBlendMode(bottom_, SDL_BLENDMODE_NONE);
     return true;
 }
 
@@ -217,19 +237,101 @@ void WindowRenderer::Draw(const DrawList& list, const Camera&) {
     const Letterbox window = CurrentLetterbox();
     const PixelRect& v = window.Viewport();
     if (v.IsEmpty() || !EnsureTarget(v.w, v.h)) return;
-    SDL_SetRenderTarget(renderer_, target_);
-    painter_->BeginFrame(Letterbox(v.w, v.h, v.w, v.h), background_);
-    PaintDrawList(*painter_, list);
-    painter_->EndFrame();
+    const Letterbox canvas(v.w, v.h, v.w, v.h);
+    bool changed = true;
+    if (onlyChanges_) {
+        changed = DrawChanges(list, canvas);
+    } else {
+        SDL_SetRenderTarget(renderer_, target_);
+        painter_->BeginFrame(canvas, background_);
+        PaintDrawList(*painter_, list);
+        painter_->EndFrame();
+        redrawn_ = static_cast<int64_t>(v.w) * v.h;
+    }
+    const SDL_Rect dst{v.x, v.y, v.w, v.h};
+    const bool moved = !SDL_RectEquals(&dst, &shown_);
+    if (!changed && !moved && !presentRequested_ && !(wantsFrames && wantsFrames())) {
+        ++skipped_;
+        return;
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect dst{v.x, v.y, v.w, v.h};
     SDL_RenderCopy(renderer_, target_, nullptr, &dst);
     if (beforePresent) beforePresent(renderer_);
     SDL_RenderPresent(renderer_);
+    shown_ = dst;
+    presentRequested_ = false;
     ++presented_;
+}
+
+bool WindowRenderer::DrawChanges(const DrawList& list, const Letterbox& canvas) {
+    const PixelRect& v = canvas.Viewport();
+    SDL_SetRenderTarget(renderer_, scratch_);
+    painter_->BeginCanvas(canvas);
+    changes_.Update(list, v, [this](const DrawItem& item) {
+        painter_->BeginMeasure();
+        bool clipped = true;  // sets the item's clip, or none
+        PaintItem(*painter_, item, clipped);
+        painter_->SetClip(nullptr);
+        return painter_->EndMeasure();
+    });
+    const auto& records = changes_.Records();
+    // The kept bottom holds while its items are the first ones, unchanged.
+    bool keptHolds = kept_.size() <= records.size();
+    for (size_t k = 0; keptHolds && k < kept_.size(); ++k)
+        keptHolds = kept_[k].first == records[k].node && kept_[k].second == records[k].signature;
+    if (!keptHolds) kept_.clear();
+    // Items unchanged for half a second join the kept bottom, a few at a time so it is not redrawn often.
+    constexpr uint32_t kSettledFrames = 30;
+    constexpr size_t kFewest = 4;
+    const size_t settled = changes_.StablePrefix(kSettledFrames);
+    if (settled >= kept_.size() + kFewest) KeepBottom(list, canvas, settled);
+    redrawn_ = changes_.ChangedPixels();
+    if (changes_.Rects().empty()) return false;
+
+    SDL_SetRenderTarget(renderer_, scratch_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const Rgba8 bg = Rgba8::From(background_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
+    for (const PixelRect& r : changes_.Rects()) {
+        const SDL_Rect rect{r.x, r.y, r.w, r.h};
+        if (!kept_.empty())
+            SDL_RenderCopy(renderer_, bottom_, &rect, &rect);
+        else
+            SDL_RenderFillRect(renderer_, &rect);
+    }
+    only_.assign(list.Items().size(), false);
+    for (size_t k = kept_.size(); k < records.size(); ++k)
+        if (changes_.Touches(records[k].bounds)) only_[records[k].index] = true;
+    painter_->BeginCanvas(canvas);
+    PaintDrawList(*painter_, list, &only_);
+    painter_->EndFrame();
+
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (const PixelRect& r : changes_.Rects()) {
+        const SDL_Rect rect{r.x, r.y, r.w, r.h};
+        SDL_RenderCopy(renderer_, scratch_, &rect, &rect);
+    }
+    return true;
+}
+
+void WindowRenderer::KeepBottom(const DrawList& list, const Letterbox& canvas, size_t count) {
+    const auto& records = changes_.Records();
+    SDL_SetRenderTarget(renderer_, bottom_);
+    painter_->BeginFrame(canvas, background_);
+    only_.assign(list.Items().size(), false);
+    kept_.clear();
+    for (size_t k = 0; k < count; ++k) {
+        only_[records[k].index] = true;
+        kept_.emplace_back(records[k].node, records[k].signature);
+    }
+    PaintDrawList(*painter_, list, &only_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, scratch_);
 }
 
 SDL_Surface* WindowRenderer::ReadBack(std::optional<Rect> canvasRect, const std::string& what) {

@@ -58,5 +58,36 @@ TEST(WindowRenderer, LastFrameReadsBackAtTheLetterboxedSize) {
     SDL_FreeSurface(button);
 }
 
+TEST(WindowRenderer, AnUnchangedFrameIsNotShownAgainUnlessTheConsoleWantsFrames) {
+    WindowRenderer window;
+    if (!window.IsOpen()) GTEST_SKIP() << "no video driver (SDL_VIDEODRIVER=offscreen gives one)";
+    HarnessOptions o;
+    o.scene = "TestScene";
+    o.setup = [](Engine& e) { RegisterTestSceneBehaviours(e.registry()); };
+    SceneHarness h(o);
+    h.StepFrames(1);
+    const DrawList& list = h.engine().BuildDrawList();
+    int overlays = 0;
+    window.beforePresent = [&](SDL_Renderer*) { ++overlays; };
+    window.Draw(list, h.engine().camera());
+    const core::Image first = window.CaptureImage();
+    window.Draw(list, h.engine().camera());
+    EXPECT_EQ(window.FramesPresented(), 1u);
+    EXPECT_EQ(window.FramesSkipped(), 1u);
+    EXPECT_EQ(window.PixelsRedrawn(), 0);
+    EXPECT_EQ(window.CaptureImage(), first) << "the canvas keeps the frame shown";
+    bool consoleOpen = true;
+    window.wantsFrames = [&] { return consoleOpen; };
+    window.Draw(list, h.engine().camera());
+    EXPECT_EQ(window.FramesPresented(), 2u) << "an open console is drawn over every frame";
+    consoleOpen = false;
+    window.Draw(list, h.engine().camera());
+    EXPECT_EQ(window.FramesPresented(), 2u);
+    EXPECT_EQ(overlays, 2);
+    window.RequestPresent();  // exposed
+    window.Draw(list, h.engine().camera());
+    EXPECT_EQ(window.FramesPresented(), 3u);
+}
+
 }  // namespace
 }  // namespace engine
