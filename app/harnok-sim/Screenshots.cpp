@@ -23,6 +23,7 @@
 #include "harnok-sim/MiniGamePlayer.h"
 #include "harnok-sim/PictureFolder.h"
 #include "harnok-sim/ScriptedPlayer.h"
+#include "services/locale/SystemLanguage.h"
 
 namespace harnok {
 namespace {
@@ -40,7 +41,9 @@ constexpr double kPlaySeconds = 20 * 60;
 
 class Shots {
 public:
-    explicit Shots(fs::path dir) : dir_(std::move(dir)) {}
+    Shots(fs::path dir, std::string lang) : language(std::move(lang)), dir_(std::move(dir)) {}
+
+    const std::string language;  // GLOBAL::sLocale of every player
 
     void Take(ScriptedPlayer& p, const std::string& file) {
         if (p.Shoot(dir_ / file)) {
@@ -76,7 +79,7 @@ bool WaitForDrone(ScriptedPlayer& p) {
 }
 
 void FirstEvening(Shots& shots, const fs::path& keep) {
-    ScriptedPlayer p({.start = kFirstEvening});
+    ScriptedPlayer p({.start = kFirstEvening, .locale = shots.language});
     if (!p.StepUntilScene("IntroScene", 2)) return shots.Fail("the intro did not open");
     // The first two cuts, the third cut joining them, the last two cuts on the second page.
     p.Wait(1.9);
@@ -176,7 +179,7 @@ void FirstEvening(Shots& shots, const fs::path& keep) {
 }
 
 void NextMorning(Shots& shots, const fs::path& keep) {
-    ScriptedPlayer p({.start = kNextMorning, .restoreFrom = keep});
+    ScriptedPlayer p({.start = kNextMorning, .restoreFrom = keep, .locale = shots.language});
     if (!p.StepUntilScene("GameScene", 5)) return shots.Fail("a returning player did not reach the game");
     if (p.WaitForPopup(POPUP::POPUP_REWARD))
         shots.Take(p, "popup_reward.png");
@@ -194,7 +197,7 @@ void NextMorning(Shots& shots, const fs::path& keep) {
 
 // The skill buttons at the mental levels that unlock them, then with every skill running or cooling.
 void SkillButtons(Shots& shots) {
-    ScriptedPlayer p({.start = kFirstEvening});
+    ScriptedPlayer p({.start = kFirstEvening, .locale = shots.language});
     if (!p.StepUntilScene("GameScene", 15)) return shots.Fail("the game scene did not open for the skills");
     p.SkipTutorial();  // the tutorial has pictures of its own
     p.CloseAllPopups();
@@ -232,7 +235,7 @@ void SkillButtons(Shots& shots) {
 // The same player at noon the next day: the choice, then each mini-game at its start, in play and on
 // its result, and the choice again with every game resting.
 void MiniGames(Shots& shots, const fs::path& keep) {
-    ScriptedPlayer p({.start = kNextMorning.AddHours(3), .restoreFrom = keep});
+    ScriptedPlayer p({.start = kNextMorning.AddHours(3), .restoreFrom = keep, .locale = shots.language});
     if (!p.StepUntilScene("GameScene", 5)) return shots.Fail("the game did not open for the mini-games");
     p.Wait(1);
     p.CloseAllPopups();
@@ -253,7 +256,7 @@ void MiniGames(Shots& shots, const fs::path& keep) {
 // PvP from the choice popup: its help, the player's aim held on screen, the fighters colliding after
 // the shot, and the result of the match played with a drag a turn; then back to the choice.
 void PvpMatch(Shots& shots) {
-    ScriptedPlayer p({.start = kFirstEvening});
+    ScriptedPlayer p({.start = kFirstEvening, .locale = shots.language});
     if (!p.StepUntilScene("GameScene", 15)) return shots.Fail("the game scene did not open for PvP");
     p.SkipTutorial();
     p.CloseAllPopups();
@@ -321,6 +324,13 @@ int RunScreenshots(int argc, char** argv) {
     std::string saveTo;
     app.add_option("--save-to", saveTo,
                    "also keep the first evening's data directory here (open it with harnok --data-dir)");
+    std::string lang = "en";
+    app.add_option("--lang", lang, "display language: " + Quellin::Manager::SystemLanguage::Choices())
+        ->check([](const std::string& text) {
+            return Quellin::Manager::SystemLanguage::ParseChoice(text)
+                       ? std::string()
+                       : "choose one of " + Quellin::Manager::SystemLanguage::Choices();
+        });
     CLI11_PARSE(app, argc, argv);
     std::error_code ec;
     fs::create_directories(out, ec);
@@ -334,7 +344,7 @@ int RunScreenshots(int argc, char** argv) {
         core::Log::Error("screenshots: no temporary directory");
         return 1;
     }
-    Shots shots{fs::path(out)};
+    Shots shots{fs::path(out), *Quellin::Manager::SystemLanguage::ParseChoice(lang)};
     FirstEvening(shots, keep);
     if (!saveTo.empty()) {
         fs::create_directories(saveTo, ec);

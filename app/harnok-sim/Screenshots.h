@@ -1,7 +1,7 @@
 #pragma once
-// harnok-sim screenshots [--out DIR] [--save-to DIR]: plays the game headless with a scripted player (fixed
-// wall clock, fixed seeds, English) and writes the reviewers' pictures into DIR (default: the source tree's
-// docs/screenshots):
+// harnok-sim screenshots [--out DIR] [--save-to DIR] [--lang ko|...]: plays the game headless with a scripted
+// player (fixed wall clock, fixed seeds, English unless --lang) and writes the reviewers' pictures into DIR
+// (default: the source tree's docs/screenshots):
 //   intro_1.png .. intro_3.png          three moments of the intro
 //   main_new_game.png                   the game screen of a new game
 //   main_mid_game.png                   after twenty minutes of play (taps, levels, a job, a home, a car)
