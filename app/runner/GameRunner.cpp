@@ -23,6 +23,7 @@
 #include "game/GameBehaviours.h"
 #include "game/debug/DebugTools.h"
 #include "platform/audio/MixerAudioBackend.h"
+#include "platform/image/SdlImageDecoder.h"
 #include "platform/input/SdlEventPump.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/WindowRenderer.h"
@@ -104,6 +105,7 @@ int RunGame(const RunOptions& o) {
                     engine::DataDir::Current().string() + ", assets from " + engine::Assets::Describe());
 
     engine::Engine engine;
+    engine::InstallSdlImageDecoder();  // WebP photos for the face
     // "Now" follows the stepped frames with --now and in headless runs (so a fast-forward moves the
     // calendar with it); a windowed run without --now reads the machine's clock.
     if (!o.now.empty()) {

@@ -128,6 +128,9 @@ void Engine::DeliverAppEvents() {
                 case AppEventKind::Quit:
                     b->OnApplicationQuit();
                     break;
+                case AppEventKind::FileDropped:
+                    b->OnFileDropped(e.path);
+                    break;
             }
         }
     }

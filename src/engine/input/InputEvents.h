@@ -6,6 +6,7 @@
 // positions with Camera::WindowToScreen before posting. Canvas and world points: see Camera.h.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/math/Geometry.h"
 
@@ -32,10 +33,11 @@ struct KeyEvent {
     bool down = true;
 };
 
-enum class AppEventKind : uint8_t { FocusGained, FocusLost, Paused, Resumed, Quit };
+enum class AppEventKind : uint8_t { FocusGained, FocusLost, Paused, Resumed, Quit, FileDropped };
 
 struct AppEvent {
     AppEventKind kind = AppEventKind::Quit;
+    std::string path;  // FileDropped: the file dropped on the window
 };
 
 // A touch or drag that did not land on a button or another input-swallowing node.

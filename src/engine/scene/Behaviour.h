@@ -48,6 +48,8 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // A file dropped on the window (the desktop's drag and drop), with its path.
+    virtual void OnFileDropped(const std::string& /*path*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnContactBegin(const Contact2D& /*contact*/) {}
     virtual void OnContactEnd(const Contact2D& /*contact*/) {}

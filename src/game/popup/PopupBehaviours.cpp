@@ -19,6 +19,7 @@
 #include "game/popup/PopupMiniResult.h"
 #include "game/popup/PopupMiniTuto.h"
 #include "game/popup/PopupMinigame.h"
+#include "game/popup/PopupPhoto.h"
 #include "game/popup/PopupQuit.h"
 #include "game/popup/PopupShare.h"
 #include "game/popup/PopupSkillunlock.h"
@@ -50,6 +51,7 @@ void RegisterPopupBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PopupSkillunlock>("PopupSkillunlock");
     registry.Register<PopupSkin>("PopupSkin");
     registry.Register<PopupShare>("PopupShare");
+    registry.Register<PopupPhoto>("PopupPhoto");
     registry.Register<PopupAchivement>("PopupAchivement");
     registry.Register<AchiveObj>("AchiveObj");
     registry.Register<PopupMinigame>("PopupMinigame");

@@ -80,6 +80,12 @@ bool SdlEventPump::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
             return false;
+        case SDL_DROPFILE:
+            if (e.drop.file) {
+                engine_.PostApp({AppEventKind::FileDropped, e.drop.file});
+                SDL_free(e.drop.file);
+            }
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

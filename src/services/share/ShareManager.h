@@ -48,6 +48,9 @@ public:
     Share::DesktopShareSheet& sheet() { return sheet_; }
     const std::filesystem::path& lastSaved() const { return lastSaved_; }
 
+    // A short line on screen for a few seconds; `canOpen` adds the "open folder" button.
+    void ShowNotice(const std::string& line, bool canOpen);
+
     void Bind(engine::Binder& binder) override;
     void Awake() override;
     void Update() override;
@@ -58,7 +61,6 @@ private:
     void MakePostImage(bool withTitleCard);
     void PlaceTitleCard();
     void ShareSC();
-    void ShowNotice(const std::string& line, bool canOpen);
     void TouchOpenFolder();
     bool IsCaptured(const engine::Node& node, bool withTitleCard) const;
 

@@ -29,7 +29,7 @@ using Quellin::Global::GLOBAL;
 const std::set<std::string> kPending = {
     "Prefabs/Popup/Popup_Ad",
     "Prefabs/Popup/Popup_Ad_Reward",
-    "Prefabs/Popup/Popup_Photo",
+
     "Prefabs/Popup/Popup_Sale",
 };
 
