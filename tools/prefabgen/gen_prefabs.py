@@ -111,6 +111,12 @@ def character(skel):
             head["children"].append(j)
         else:
             built[n["parent"]]["children"].append(j)
+    # The face photo (PickerMgr puts the player's picture on it): a round cut over the drawn face, under
+    # the hair; hidden until there is a photo.
+    hair_at = next(i for i, c in enumerate(head["children"]) if c["name"] == "Hair")
+    head["children"].insert(hair_at, {"name": "PhotoFace", "active": False, "position": [0, -8],
+                                      "size": [172, 172], "sortingOrder": 445,
+                                      "sprite": {"path": "Character/Face.svg"}})
     body["children"].append(head)
 
     # Attachment points of the outfit pieces: over their part, or in the head box.

@@ -6,8 +6,8 @@
 // the saved photo comes back. A cancelled choice changes nothing; a file that is no picture, is damaged
 // or too large gets a short message on screen and changes nothing either.
 //
-// Template entry (the character's head): { "class": "PickerMgr", "fields": { "gFace": [default face,
-// photo face] } }; the photo face has a sprite with "mask": "circle".
+// Template entry (the game scene's managers): { "class": "PickerMgr", "fields": { "gFace": [the
+// character's default face, its photo face] } }.
 #include <filesystem>
 #include <future>
 #include <optional>
