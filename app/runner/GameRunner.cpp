@@ -78,6 +78,7 @@ void RegisterBehaviours(engine::Engine& engine) {
 }
 
 int RunGame(const RunOptions& o) {
+    const auto launched = std::chrono::steady_clock::now();
     if (!o.dataDir.empty()) engine::DataDir::Set(o.dataDir);
     const std::filesystem::path dataDir = engine::DataDir::Current();
     std::error_code ec;
@@ -200,6 +201,7 @@ int RunGame(const RunOptions& o) {
         auto last = Steady::now();
         auto nextFrame = last;
         double pending = kHeadlessFrame;  // the first frame steps one nominal frame
+        std::string shownScene;
         while (!done()) {
             if (!pump->Pump()) break;
             const bool visible = window->IsVisible();
@@ -218,6 +220,15 @@ int RunGame(const RunOptions& o) {
             if (visible) engine.SetRenderBackend(window.get());
             step(pending);
             if (visible) ++frames;
+            if (const std::string& scene = engine.scenes().ActiveSceneName();
+                scene != shownScene && window->FramesPresented() > 0) {
+                // How long each scene took to reach the screen (start-up is the first of them).
+                shownScene = scene;
+                const auto ms =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - launched);
+                core::Log::Info("window: first frame of " + scene + " shown " + std::to_string(ms.count()) +
+                                " ms after start");
+            }
             const int target = engine.clock().targetFrameRate();
             if (!visible) {
                 SDL_WaitEventTimeout(nullptr, kHiddenWaitMs);

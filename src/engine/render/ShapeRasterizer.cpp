@@ -48,8 +48,14 @@ ShapeBitmap RasterizeShape(const Shape& style, int w, int h, float radius, float
     const float circleR = std::min(hw, hh);
     outline = std::max(outline, 0.0f);
 
+    const bool hasRing = outline > 0.0f && style.outline.a > 0;
+    // Inside the edges every pixel of a row comes out the same (fully covered, and the colour varies at
+    // most from row to row): it is worked out once per row and copied, the same bytes.
+    const bool rowsUniform = !style.gradient || style.gradient->direction == GradientDirection::Vertical;
     for (int y = 0; y < bmp.h; ++y) {
         const float py = static_cast<float>(y) + 0.5f - hh;
+        bool haveInterior = false;
+        uint8_t interior[4] = {0, 0, 0, 0};
         for (int x = 0; x < bmp.w; ++x) {
             const float px = static_cast<float>(x) + 0.5f - hw;
             float d;
@@ -66,6 +72,14 @@ ShapeBitmap RasterizeShape(const Shape& style, int w, int h, float radius, float
             }
             const float shapeCov = Coverage(d);
             if (shapeCov <= 0.0f) continue;
+            uint8_t* p =
+                &bmp.rgba[(static_cast<size_t>(y) * static_cast<size_t>(bmp.w) + static_cast<size_t>(x)) * 4];
+            const bool isInterior =
+                rowsUniform && shapeCov >= 1.0f && (!hasRing || Coverage(d + outline) >= 1.0f);
+            if (isInterior && haveInterior) {
+                std::copy(interior, interior + 4, p);
+                continue;
+            }
             float t = 0.0f;
             if (style.gradient) {
                 // Rows run from the top, so a vertical gradient starts with the fill colour at the top.
@@ -75,7 +89,7 @@ ShapeBitmap RasterizeShape(const Shape& style, int w, int h, float radius, float
             }
             const Premul fill = Mix(style.fill, style.gradient ? style.gradient->to : style.fill, t);
             Premul out;
-            if (outline > 0.0f && style.outline.a > 0) {
+            if (hasRing) {
                 // The fill sits inside the outline ring; both are composited "over" in premultiplied form.
                 const float fillCov = Coverage(d + outline);
                 const Premul ring = Mix(style.outline, style.outline, 0.0f);
@@ -87,8 +101,6 @@ ShapeBitmap RasterizeShape(const Shape& style, int w, int h, float radius, float
                 out = {fill.r * shapeCov, fill.g * shapeCov, fill.b * shapeCov, fill.a * shapeCov};
             }
             if (out.a <= 0.0f) continue;
-            uint8_t* p =
-                &bmp.rgba[(static_cast<size_t>(y) * static_cast<size_t>(bmp.w) + static_cast<size_t>(x)) * 4];
             auto channel = [&](float premul) {
                 return static_cast<uint8_t>(std::lround(std::clamp(premul / out.a, 0.0f, 1.0f) * 255.0f));
             };
@@ -96,6 +108,10 @@ ShapeBitmap RasterizeShape(const Shape& style, int w, int h, float radius, float
             p[1] = channel(out.g);
             p[2] = channel(out.b);
             p[3] = static_cast<uint8_t>(std::lround(std::clamp(out.a, 0.0f, 1.0f) * 255.0f));
+            if (isInterior) {
+                std::copy(p, p + 4, interior);
+                haveInterior = true;
+            }
         }
     }
     return bmp;
