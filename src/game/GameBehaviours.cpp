@@ -18,6 +18,7 @@
 #include "services/analytics/AnalyticsBehaviours.h"
 #include "services/consent/ATTManager.h"
 #include "services/host/ServiceHost.h"
+#include "services/locale/FixUITextCS.h"
 #include "services/share/ShareBehaviours.h"
 #include "services/sound/SoundMgr.h"
 
@@ -29,6 +30,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     Quellin::Manager::RegisterSoundBehaviours(registry);
     Prj::Manager::RegisterAdsBehaviours(registry);
     Prj::Manager::RegisterServiceHostBehaviours(registry);
+    Quellin::Manager::RegisterLocaleBehaviours(registry);
     Prj::Manager::RegisterConsentBehaviours(registry);
     Quellin::Platform::RegisterAnalyticsBehaviours(registry);
     Quellin::Platform::RegisterShareBehaviours(registry);

@@ -25,6 +25,7 @@ set(kLibraries
     "stb_:core/save,engine/image"
     "spdlog/:core/log"
     "box2d/:engine/physics"
+    "fribidi:engine/render"
     "curl/:services"
     "libnotify/:services/notify")
 

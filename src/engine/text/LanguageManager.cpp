@@ -75,6 +75,12 @@ bool LanguageManager::HasText(std::string_view key) const {
 }
 
 const std::string* LanguageManager::Find(std::string_view key) {
+    // Before a language is chosen (tools, tests without the localization manager) texts are English.
+    if (current_.empty() && !triedEnglish_) {
+        triedEnglish_ = true;
+        Loaded en;
+        if (IsLanguageSupported(kEnglish) && Load(kEnglish, en)) english_ = std::move(en.strings);
+    }
     if (auto it = strings_.find(key); it != strings_.end()) return &it->second;
     if (auto it = english_.find(key); it != english_.end()) return &it->second;
     if (reportedMissing_.find(key) == reportedMissing_.end()) {

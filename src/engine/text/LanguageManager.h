@@ -57,6 +57,7 @@ private:
     bool Load(std::string_view culture, Loaded& out) const;
 
     bool scanned_ = false;
+    bool triedEnglish_ = false;
     std::vector<std::string> supported_;
     std::string current_;
     std::string font_ = "Default";

@@ -11,10 +11,12 @@
 #include "game/calls/SaveCalls.h"
 #include "game/calls/SlideCalls.h"
 #include "game/ui/utils/Utils.h"
+#include "services/locale/StringExtensions.h"
 
 namespace Prj::Popup {
 
 using Quellin::Global::GLOBAL;
+using Quellin::Manager::StringExtensions;
 using Quellin::util::Utils;
 
 namespace {
@@ -25,19 +27,20 @@ constexpr int64_t kOfflineCapMinutes = 360;  // the offline reward pays for six 
 std::string AwayTime(int64_t minutes) {
     const int64_t days = minutes / (24 * 60), hours = minutes / 60 % 24, mins = minutes % 60;
     std::string out;
-    auto add = [&out](int64_t n, const char* unit) {
+    auto add = [&out](int64_t n, const char* unitKey) {
         if (!out.empty()) out += ' ';
         out += std::to_string(n);
-        out += unit;
+        out += ' ';
+        out += StringExtensions::Localize(unitKey);
     };
     if (days > 0) {
-        add(days, " d");
-        if (hours > 0) add(hours, " h");
+        add(days, "unit_days");
+        if (hours > 0) add(hours, "unit_hours");
     } else if (hours > 0) {
-        add(hours, " h");
-        if (mins > 0) add(mins, " min");
+        add(hours, "unit_hours");
+        if (mins > 0) add(mins, "unit_minutes");
     } else {
-        add(mins, " min");
+        add(mins, "unit_minutes");
     }
     return out;
 }

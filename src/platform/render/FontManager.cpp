@@ -8,6 +8,7 @@
 
 #include "core/log/Log.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/render/RtlText.h"
 
 namespace engine {
 namespace {
@@ -125,9 +126,11 @@ TTF_Font* FontManager::Open(int face) {
 }
 
 std::vector<std::string> FontManager::WrapLines(TTF_Font* f, std::string_view text, int wrapWidth) {
-    return engine::WrapLines(text, wrapWidth, [f](std::string_view s) {
+    const bool rtl = RtlText::HasRightToLeft(text);
+    return engine::WrapLines(text, wrapWidth, [f, rtl](std::string_view s) {
         if (s.empty()) return 0;
-        const std::string str(s);
+        // Joined Arabic is narrower than its letters apart: measured as it is drawn.
+        const std::string str = rtl ? RtlText::ShapeLine(s) : std::string(s);
         int w = 0;
         return TTF_SizeUTF8(f, str.c_str(), &w, nullptr) == 0 ? w : 0;
     });
@@ -169,12 +172,14 @@ const GlyphRun* FontManager::Run(std::string_view font, std::string_view text, i
     // The wrapped renderer is only needed when the run can have several lines. The lines are broken
     // here (SDL_ttf counts a line's trailing space and knows no kinsoku); it only splits them at '\n'.
     const bool multiLine = wrapWidth > 0 || text.find_first_of("\r\n") != std::string_view::npos;
+    // Right-to-left lines are broken in reading order, then each is put in drawing order.
+    const bool rtl = RtlText::HasRightToLeft(text);
     std::string str;
-    if (multiLine) {
+    if (multiLine || rtl) {
         const std::vector<std::string> lines = WrapLines(f, text, wrapWidth);
         for (size_t i = 0; i < lines.size(); ++i) {
             if (i > 0) str += '\n';
-            str += lines[i];
+            str += rtl ? RtlText::ShapeLine(lines[i]) : lines[i];
         }
     }
     if (str.empty()) str.assign(text);  // only spaces: drawn as before, a blank run

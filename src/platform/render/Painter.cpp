@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/RtlText.h"
 #include "engine/render/ShapeRasterizer.h"
 
 namespace engine {
@@ -331,13 +332,18 @@ void Painter::DrawText(const Text& text, const Rect& local, const Affine2& toCan
     const int pixelSize = static_cast<int>(std::lround(text.size * ky));
     if (pixelSize < 1) return;
     const int wrap = text.wrap && local.w > 0 ? static_cast<int>(local.w * kx) : 0;
-    const GlyphRun* run = fonts_.Run(text.font, text.value, pixelSize, wrap, text.align, 0);
+    // A right-to-left paragraph starts at its box's right edge where a left-to-right one starts at its
+    // left. Single labels keep the place the layout gave them (the layout itself is not mirrored).
+    const HAlign align = text.wrap && text.align == HAlign::Left && RtlText::HasRightToLeft(text.value)
+                             ? HAlign::Right
+                             : text.align;
+    const GlyphRun* run = fonts_.Run(text.font, text.value, pixelSize, wrap, align, 0);
     if (!run) return;
     // The run's size in local units, placed in the box by the alignment.
     const float rw = static_cast<float>(run->w) / kx, rh = static_cast<float>(run->h) / ky;
-    float left = text.align == HAlign::Left    ? local.Left()
-                 : text.align == HAlign::Right ? local.Right() - rw
-                                               : local.Left() + (local.w - rw) / 2;
+    float left = align == HAlign::Left    ? local.Left()
+                 : align == HAlign::Right ? local.Right() - rw
+                                          : local.Left() + (local.w - rw) / 2;
     float top = text.valign == VAlign::Top      ? local.Top()
                 : text.valign == VAlign::Bottom ? local.Bottom() + rh
                                                 : local.Top() - (local.h - rh) / 2;
@@ -357,12 +363,12 @@ void Painter::DrawText(const Text& text, const Rect& local, const Affine2& toCan
         draw(*run, left + text.shadow->offset.x, top + text.shadow->offset.y, text.shadow->color);
     if (text.outline && text.outline->width > 0.0f && text.outline->color.a > 0.0f) {
         const int outline = std::max(1, static_cast<int>(std::lround(text.outline->width * ky)));
-        if (const GlyphRun* o = fonts_.Run(text.font, text.value, pixelSize, wrap, text.align, outline)) {
+        if (const GlyphRun* o = fonts_.Run(text.font, text.value, pixelSize, wrap, align, outline)) {
             draw(*o, left - static_cast<float>(outline) / kx, top + static_cast<float>(outline) / ky,
                  text.outline->color);
         }
         // The outline pass may have evicted nothing, but re-look the run up in case the map rehashed.
-        run = fonts_.Run(text.font, text.value, pixelSize, wrap, text.align, 0);
+        run = fonts_.Run(text.font, text.value, pixelSize, wrap, align, 0);
         if (!run) return;
     }
     draw(*run, left, top, text.color);

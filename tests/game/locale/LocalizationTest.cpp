@@ -12,6 +12,7 @@
 #include "engine/text/LanguageManager.h"
 #include "game/popup/AchiveObj.h"
 #include "game/ui/UiMgr.h"
+#include "services/locale/FixUITextCS.h"
 #include "services/locale/LocalizationMgr.h"
 #include "services/locale/StringExtensions.h"
 #include "support/ScopedEnv.h"
@@ -109,6 +110,24 @@ TEST(DesktopLanguage, AKeyNoTableHasKeepsTheTemplatesWordsAndLookupsShowTheKey) 
     engine::LanguageManager::Instance().RefreshTexts(*d.label);
     EXPECT_EQ(d.label->text->value, "Own words");
     EXPECT_EQ(StringExtensions::Localize("no_such_key"), "no_such_key");
+}
+
+TEST(DesktopLanguage, AFixedArabicLabelTakesItsTextWithTheMarksAndNumeralsAskedFor) {
+    Desktop d("ar_SA.UTF-8");
+    struct Case {
+        bool tashkeel, hindu;
+        const char* shown;
+    };
+    for (const Case c : {Case{true, true, "مَرْحَبًا ٣"}, Case{false, false, "مرحبا 3"}}) {
+        engine::Node* n = d.h->engine().CreateNode("Fixed");
+        n->text = engine::Text{};
+        auto* fix = n->AddBehaviour<Quellin::Manager::FixUITextCS>();
+        fix->text = "مَرْحَبًا 3";
+        fix->tashkeel = c.tashkeel;
+        fix->hinduNumbers = c.hindu;
+        d.h->StepFrames(1);
+        EXPECT_EQ(n->text->value, c.shown);
+    }
 }
 
 }  // namespace
