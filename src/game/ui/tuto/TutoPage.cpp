@@ -22,6 +22,12 @@ void Band(engine::Node* band, float left, float bottom, float right, float top) 
     band->size = {w, h};
 }
 
+// The rectangle a map takes r to (the maps here scale and move, never rotate).
+engine::Rect MapRect(const engine::Affine2& m, const engine::Rect& r) {
+    const engine::Vec2 a = m.Apply({r.Left(), r.Bottom()}), b = m.Apply({r.Right(), r.Top()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 void SetActive(engine::Node* node, bool active) {
     if (node && node->activeSelf() != active) node->SetActive(active);
 }
@@ -71,10 +77,7 @@ engine::Node* TutoPage::Target() {
 }
 
 engine::Rect TutoPage::CanvasRect(const engine::Node& n) {
-    const engine::Affine2 m = n.LayerMatrix();
-    const engine::Rect r = n.LocalRect();
-    const engine::Vec2 a = m.Apply({r.Left(), r.Bottom()}), b = m.Apply({r.Right(), r.Top()});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    return MapRect(n.LayerMatrix(), n.LocalRect());
 }
 
 void TutoPage::Place() {
@@ -87,14 +90,17 @@ void TutoPage::Place() {
         if (pointsAtSomething) SetActive(gHand, false);
         return;
     }
-    const engine::Rect r = CanvasRect(*t);
+    // The target and the screen's edges are found on the canvas and placed in the page's own units: the
+    // scene the page belongs to is scaled and moved up while a banner is shown below it.
+    const engine::Affine2 toPage = node()->LayerMatrix().Inverse();
+    const engine::Rect r = MapRect(toPage, CanvasRect(*t));
+    const engine::Rect screen = MapRect(toPage, {-kHalfW, -kHalfH, 2 * kHalfW, 2 * kHalfH});
     const float l = r.Left() - fPadding, rr = r.Right() + fPadding;
     const float bot = r.Bottom() - fPadding, top = r.Top() + fPadding;
-    // The page's own parents sit at the canvas origin, so canvas units are its local units.
-    Band(gDim.size() > 0 ? gDim[0] : nullptr, -kHalfW, top, kHalfW, kHalfH);
-    Band(gDim.size() > 1 ? gDim[1] : nullptr, -kHalfW, -kHalfH, kHalfW, bot);
-    Band(gDim.size() > 2 ? gDim[2] : nullptr, -kHalfW, bot, l, top);
-    Band(gDim.size() > 3 ? gDim[3] : nullptr, rr, bot, kHalfW, top);
+    Band(gDim.size() > 0 ? gDim[0] : nullptr, screen.Left(), top, screen.Right(), screen.Top());
+    Band(gDim.size() > 1 ? gDim[1] : nullptr, screen.Left(), screen.Bottom(), screen.Right(), bot);
+    Band(gDim.size() > 2 ? gDim[2] : nullptr, screen.Left(), bot, l, top);
+    Band(gDim.size() > 3 ? gDim[3] : nullptr, rr, bot, screen.Right(), top);
     for (engine::Node* band : gDim) SetActive(band, true);
     const float cx = (l + rr) / 2, cy = (bot + top) / 2;
     if (gRing) {

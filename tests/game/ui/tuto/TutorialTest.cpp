@@ -14,6 +14,9 @@
 #include "game/popup/PopupMgr.h"
 #include "game/ui/tuto/TutoMgr.h"
 #include "game/ui/tuto/TutoPage.h"
+#include "sdk/event/BannerEvents.h"
+#include "sdk/event/EventMgr.h"
+#include "services/ads/BannerLayout.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -141,6 +144,37 @@ TEST_F(Tutorial, ThePagesPointAtTheButtonToPressAndOnlyItsPressMovesOn) {
     EXPECT_EQ(Page(), "");
     EXPECT_TRUE(GLOBAL::bTutoProcess[4]);
     EXPECT_TRUE(GLOBAL::skills[0].bActive);
+}
+
+TEST_F(Tutorial, WithTheBannerShownTheHoleStillSitsOnTheButtonToPress) {
+    Boot([] {
+        AtStep(2);
+        GLOBAL::fEnergy = 100;
+    });
+    // The banner's layout fits the scene above the banner, as in a window with the house advert.
+    engine::Node* host = h->engine().SceneRoot().CreateChild("BannerHost");
+    auto* layout = host->AddBehaviour<Tarvik::Ads::BannerLayout>();
+    layout->bannerHeight = [] { return 110.0f; };
+    Tarvik::Event::EventMgr::Instance().Fire(Tarvik::Event::ShowBannerEvent{});
+    h->StepFrames(1);
+    ASSERT_LT(h->engine().SceneRoot().localScale.x, 1.0f) << "the scene is fitted above the banner";
+    Train(1);
+    ASSERT_EQ(Page(), "Tutorial_001_0");
+    h->StepFrames(1);
+    auto* page = TutoMgr::Inst->gTuto->GetBehaviour<Prj::UI::TutoPage>();
+    ASSERT_NE(page, nullptr);
+    const engine::Rect b = Prj::UI::TutoPage::CanvasRect(*h->Find("Canvas/BottomBar/BtnMental"));
+    const engine::Rect ring = Prj::UI::TutoPage::CanvasRect(*page->gRing->Child(0));
+    EXPECT_NEAR(ring.x + ring.w / 2, b.x + b.w / 2, 1) << "the ring's top bar is over the button";
+    EXPECT_GT(ring.y, b.Top()) << "just above it";
+    EXPECT_LT(ring.y, b.Top() + page->fPadding) << "within the padding";
+    for (engine::Node* band : page->gDim) {
+        const engine::Rect r = Prj::UI::TutoPage::CanvasRect(*band);
+        EXPECT_TRUE(r.Intersect(b).IsEmpty()) << band->name << " covers the button";
+    }
+    Tarvik::Event::EventMgr::Instance().Fire(Tarvik::Event::HideBannerEvent{});
+    h->engine().Destroy(host);
+    h->StepFrames(1);
 }
 
 TEST_F(Tutorial, TheMeditationPressMovesStepFourOnEvenWhenTheSkillCannotBeUsed) {
