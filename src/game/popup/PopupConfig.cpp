@@ -18,9 +18,13 @@ using Quellin::Global::SOUND;
 
 namespace {
 
+void SetActive(engine::Node* node, bool active) {
+    if (node && node->activeSelf() != active) node->SetActive(active);
+}
+
 void ShowLook(const std::vector<engine::Node*>& looks, bool on) {
-    if (looks.size() > 1 && looks[1]) looks[1]->SetActive(on);
-    if (!looks.empty() && looks[0]) looks[0]->SetActive(!on);
+    if (looks.size() > 1) SetActive(looks[1], on);
+    if (!looks.empty()) SetActive(looks[0], !on);
 }
 
 }  // namespace
@@ -40,6 +44,11 @@ void PopupConfig::Awake() {
 
 void PopupConfig::OnShowPopup() {
     BasePopup::OnShowPopup();
+    SetBgm();
+    SetSfx();
+}
+
+void PopupConfig::Update() {
     SetBgm();
     SetSfx();
 }

@@ -22,6 +22,9 @@ public:
 
     void Bind(engine::Binder& binder) override;
     void Awake() override;
+    // The switches follow GLOBAL while the dialog is up: an advert requested by the settings press
+    // silences the music under the opening dialog and gives it back when it ends.
+    void Update() override;
 };
 
 }  // namespace Prj::Popup

@@ -60,6 +60,20 @@ TEST_F(SettingsPopup, MusicOffAtLaunchThenOnStartsTheGameMusicAudiblyAndTheChoic
     EXPECT_FALSE(GLOBAL::bBGM);
 }
 
+TEST_F(SettingsPopup, TheMusicSwitchShowsThePlayersChoiceOnceAnAdvertHasGivenTheMusicBack) {
+    // The settings press asks for an interstitial: the ads manager silences the music while the
+    // dialog opens under the advert, and switches it back when the advert ends.
+    SoundMgr::Inst->SetBGM_ON(false);
+    Open(POPUP::POPUP_CONFIG);
+    EXPECT_EQ(Look("MusicRow/BtnBgm/Bgm"), "off");
+    SoundMgr::Inst->SetBGM_ON(true);
+    h->StepFrames(1);
+    EXPECT_EQ(Look("MusicRow/BtnBgm/Bgm"), "on");
+    ASSERT_TRUE(Press(POPUP::POPUP_CONFIG, "MusicRow/BtnBgm"));
+    EXPECT_FALSE(GLOBAL::bBGM) << "one press switches the music off";
+    EXPECT_EQ(Look("MusicRow/BtnBgm/Bgm"), "off");
+}
+
 TEST_F(SettingsPopup, SoundSwitchClicksOnlyWhenSwitchedOnAndLaterEffectsFollowIt) {
     Open(POPUP::POPUP_CONFIG);
     h->audio().ClearRecords();
