@@ -5,6 +5,7 @@
 #include "core/state/GLOBAL.h"
 #include "engine/Engine.h"
 #include "engine/template/Binder.h"
+#include "game/calls/AdsCalls.h"
 #include "game/calls/SaveCalls.h"
 #include "game/calls/SoundCalls.h"
 #include "game/calls/TouchCalls.h"
@@ -23,6 +24,9 @@ void HotkeyMgr::Bind(engine::Binder& binder) {
 
 void HotkeyMgr::Update() {
     if (GLOBAL::bPopupShow) return;
+    // The advert takes the mouse; the keys leave the game under it alone too (and its silence is no
+    // switch of the player's to flip).
+    if (Calls::Ads::IsFullScreenAdShowing()) return;
     auto& input = engine().input();
     constexpr std::array kPanelKeys{Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5};
     for (size_t i = 0; i < kPanelKeys.size() && i < gPanelButtons.size(); ++i) {
