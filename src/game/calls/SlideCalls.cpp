@@ -11,6 +11,10 @@ void SetDisplayAll() {
     if (SlideMgr::Inst) SlideMgr::Inst->SetDisplay();
 }
 
+void TouchShop() {
+    if (SlideMgr::Inst) SlideMgr::Inst->TouchShop();
+}
+
 void SetDisplay(SLIDE slide) {
     if (!SlideMgr::Inst) return;
     const auto i = static_cast<size_t>(slide);

@@ -1,8 +1,5 @@
 #include "game/popup/PopupBehaviours.h"
 
-#include <array>
-#include <string>
-
 #include "engine/template/BehaviourRegistry.h"
 #include "game/popup/AchiveObj.h"
 #include "game/popup/DailyObj.h"
@@ -10,6 +7,8 @@
 #include "game/popup/PendingPopup.h"
 #include "game/popup/PopupATTRequest.h"
 #include "game/popup/PopupAchivement.h"
+#include "game/popup/PopupAd.h"
+#include "game/popup/PopupAdReward.h"
 #include "game/popup/PopupConfig.h"
 #include "game/popup/PopupDailyEvtbonus.h"
 #include "game/popup/PopupDailyEvtbonus2.h"
@@ -21,22 +20,15 @@
 #include "game/popup/PopupMinigame.h"
 #include "game/popup/PopupPhoto.h"
 #include "game/popup/PopupQuit.h"
+#include "game/popup/PopupSale.h"
 #include "game/popup/PopupShare.h"
 #include "game/popup/PopupSkillunlock.h"
 #include "game/popup/PopupSkin.h"
+#include "game/popup/SaleMoment.h"
 #include "game/pvp/PopupPvpTuto.h"
 #include "game/pvp/PvpEntry.h"
 
 namespace Prj::Popup {
-
-namespace {
-
-// Popup classes whose behaviour comes with later parts of the game; their templates exist already.
-constexpr std::array<const char*, 9> kPendingClasses = {
-    "PopupAchivement",  "PopupShare", "PopupJobunlock", "PopupAd",  "PopupAdReward",
-    "PopupSkillunlock", "PopupPhoto", "PopupSkin",      "PopupSale"};
-
-}  // namespace
 
 void RegisterPopupBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PopupConfig>("PopupConfig");
@@ -52,6 +44,10 @@ void RegisterPopupBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PopupSkin>("PopupSkin");
     registry.Register<PopupShare>("PopupShare");
     registry.Register<PopupPhoto>("PopupPhoto");
+    registry.Register<PopupAd>("PopupAd");
+    registry.Register<PopupAdReward>("PopupAdReward");
+    registry.Register<PopupSale>("PopupSale");
+    registry.Register<SaleMoment>("SaleMoment");
     registry.Register<PopupAchivement>("PopupAchivement");
     registry.Register<AchiveObj>("AchiveObj");
     registry.Register<PopupMinigame>("PopupMinigame");
@@ -62,14 +58,6 @@ void RegisterPopupBehaviours(engine::BehaviourRegistry& registry) {
     // The PvP help, and the PvP button of the mini-game choice (their code lives with the match).
     registry.Register<PopupPvpTuto>("PopupPvpTuto");
     registry.Register<Prj::Pvp::PvpEntry>("PvpEntry");
-    // Never over a real class registered before this call; a real one registered later replaces these.
-    for (const char* name : kPendingClasses) {
-        if (registry.Contains(name)) continue;
-        const std::string className = name;
-        registry.Add(className, [className] {
-            return std::unique_ptr<engine::Behaviour>(std::make_unique<PendingPopup>(className));
-        });
-    }
 }
 
 }  // namespace Prj::Popup

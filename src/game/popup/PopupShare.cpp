@@ -70,7 +70,8 @@ void PopupShare::RestartAnimation() {
 }
 
 void PopupShare::TouchShare(int _iType) {
-    if (!GLOBAL::bTouch) return;
+    if (!GLOBAL::bTouch || shared_) return;
+    shared_ = true;
     core::Log::Debug("TouchShare : " + std::to_string(_iType));
     Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
     Calls::Share::ShareTo(_iType, false);

@@ -29,6 +29,7 @@ private:
     void RestartAnimation();
 
     int checks_ = 0;
+    bool shared_ = false;  // two taps in one frame both find the gate open again after the first closes
     bool animationRestarted_ = false;
 };
 

@@ -43,6 +43,8 @@ public:
     void SharePostImage();
     void ShareTo(int type, bool postImage);
     void SharePostImageWithText();
+    // Captures at once into _tex and GLOBAL::ScreenShot (the routines call it; benchmarks too).
+    void MakePostImage(bool withTitleCard);
 
     // The share sheet (tests wait on its worker).
     Share::DesktopShareSheet& sheet() { return sheet_; }
@@ -58,7 +60,6 @@ public:
 private:
     engine::Routine SharePostImageRoutine();
     engine::Routine ShareWithTitleRoutine();
-    void MakePostImage(bool withTitleCard);
     void PlaceTitleCard();
     void ShareSC();
     void TouchOpenFolder();

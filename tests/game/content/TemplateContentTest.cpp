@@ -25,13 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using Quellin::Global::GLOBAL;
 
-// Popups whose class is not built yet, by resource path.
-const std::set<std::string> kPending = {
-    "Prefabs/Popup/Popup_Ad",
-    "Prefabs/Popup/Popup_Ad_Reward",
-
-    "Prefabs/Popup/Popup_Sale",
-};
+// Popups whose class is not built yet, by resource path (none left; a new one may wait here).
+const std::set<std::string> kPending = {};
 
 // Files under Prefabs/ that are data read by the game, not templates.
 const std::set<std::string> kDataFiles = {"Prefabs/Slide/SlideRows"};

@@ -247,10 +247,13 @@ TEST_F(AllPopupTemplates, EachOfTheTwentyTwoOpensWithItsPopupClass) {
     EXPECT_FALSE(h->LogContains("BasePopup not found"));
 }
 
-TEST_F(AllPopupTemplates, PopupsStillToComeLogTheirHandlersAndClose) {
+TEST_F(AllPopupTemplates, TheLastPopupsToComeAnswerTheirButtonsAndClose) {
     Open(POPUP::POPUP_AD);
     ASSERT_TRUE(Press(POPUP::POPUP_AD, "BtnAd"));
-    EXPECT_TRUE(h->LogContains("PopupAd.TouchAd"));
+    EXPECT_TRUE(h->LogContains("TouchReward 2"));
+    popups().HidePopupNow();  // the advert's answer opened the reward
+    h->StepFrames(1);
+    Open(POPUP::POPUP_AD);
     ASSERT_TRUE(Press(POPUP::POPUP_AD, "BtnNo"));
     h->StepFrames(1);
     EXPECT_FALSE(IsShown(POPUP::POPUP_AD));
