@@ -48,7 +48,7 @@ void HomeSld::BuildRows() {
             row->type = row->iIdx = e.type;
             row->iType = kind;
             row->slide = this;
-            row->SetContent(e.name, e.icon, e.unit, e.valueIcon, e.iconBack);
+            row->SetContent(SlideRowTable::Name(e), e.icon, SlideRowTable::Unit(e), e.valueIcon, e.iconBack);
             lists[kind]->push_back(row);
         }
         LayoutContent(view, static_cast<int>(lists[kind]->size()), fRowHeight);

@@ -26,7 +26,8 @@ void JobSld::BuildRows() {
         row->type = row->jobType = e.type;
         row->slide = this;
         row->jobSld = this;
-        row->SetContent(SlideRowTable::JobName(e.type), e.icon, e.unit, e.valueIcon, e.iconBack);
+        row->SetContent(SlideRowTable::JobName(e.type), e.icon, SlideRowTable::Unit(e), e.valueIcon,
+                        e.iconBack);
         SldObjList.push_back(row);
     }
     LayoutContent(sr, static_cast<int>(SldObjList.size()), fRowHeight);

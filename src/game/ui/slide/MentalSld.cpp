@@ -29,7 +29,7 @@ void MentalSld::BuildRows() {
         if (!slot) continue;
         slot->type = e.type;
         slot->slide = this;
-        slot->SetContent(e.name, e.icon, e.unit, e.valueIcon, e.iconBack);
+        slot->SetContent(SlideRowTable::Name(e), e.icon, SlideRowTable::Unit(e), e.valueIcon, e.iconBack);
         ++rows;
     }
     for (const auto& e : SlideRowTable::Rows("skills")) {
@@ -37,7 +37,7 @@ void MentalSld::BuildRows() {
         if (!row) continue;
         row->type = row->skillType = e.type;
         row->slide = this;
-        row->SetContent(e.name, e.icon, e.unit, e.valueIcon, e.iconBack);
+        row->SetContent(SlideRowTable::Name(e), e.icon, SlideRowTable::Unit(e), e.valueIcon, e.iconBack);
         skillSlot.push_back(row);
         ++rows;
     }

@@ -25,7 +25,7 @@ void MuscleSld::BuildRows() {
         if (!row) continue;
         row->type = row->muscleType = e.type;
         row->slide = this;
-        row->SetContent(e.name, e.icon, e.unit, e.valueIcon, e.iconBack);
+        row->SetContent(SlideRowTable::Name(e), e.icon, SlideRowTable::Unit(e), e.valueIcon, e.iconBack);
         SldObjList.push_back(row);
     }
     LayoutContent(sr, static_cast<int>(SldObjList.size()), fRowHeight);

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/files/Assets.h"
 #include "engine/scene/Node.h"
+#include "services/locale/StringExtensions.h"
 
 namespace Prj::Slide {
 namespace {
@@ -37,8 +38,10 @@ std::map<std::string, std::vector<SlideRowTable::Entry>, std::less<>> Load() {
             SlideRowTable::Entry entry;
             entry.type = e.value("type", static_cast<int>(list.size()));
             entry.name = e.value("name", std::string());
+            entry.nameKey = e.value("nameKey", std::string());
             entry.icon = e.value("icon", std::string());
             entry.unit = e.value("unit", std::string());
+            entry.unitKey = e.value("unitKey", std::string());
             entry.valueIcon = e.value("valueIcon", std::string());
             entry.iconBack = e.value("iconBack", std::string());
             list.push_back(std::move(entry));
@@ -48,6 +51,14 @@ std::map<std::string, std::vector<SlideRowTable::Entry>, std::less<>> Load() {
 }
 
 }  // namespace
+
+const std::string& SlideRowTable::Name(const Entry& e) {
+    return e.nameKey.empty() ? e.name : Quellin::Manager::StringExtensions::Localize(e.nameKey);
+}
+
+const std::string& SlideRowTable::Unit(const Entry& e) {
+    return e.unitKey.empty() ? e.unit : Quellin::Manager::StringExtensions::Localize(e.unitKey);
+}
 
 const std::vector<SlideRowTable::Entry>& SlideRowTable::Rows(std::string_view kind) {
     static const auto table = Load();

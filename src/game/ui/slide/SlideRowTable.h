@@ -21,13 +21,18 @@ public:
     struct Entry {
         int type = 0;
         std::string name;
+        std::string nameKey;    // string-table key of the name shown; empty: `name` as it stands
         std::string icon;       // sprite path under assets/Sprites/
         std::string unit;       // caption after the value, may be empty
+        std::string unitKey;    // string-table key of the caption shown; empty: `unit`
         std::string valueIcon;  // picture before the value, empty: the template's
         std::string iconBack;   // picture behind the icon, empty: the template's
     };
 
     static const std::vector<Entry>& Rows(std::string_view kind);
+    // The row's name and caption in the language shown.
+    static const std::string& Name(const Entry& e);
+    static const std::string& Unit(const Entry& e);
     // The job's name in the language of GLOBAL::sLocale.
     static std::string_view JobName(int job);
 
