@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <CLI/CLI.hpp>
 
 #include "core/log/Log.h"
+#include "core/save/PngCodec.h"
 #include "core/state/GLOBAL.h"
 #include "engine/Engine.h"
 #include "engine/harness/SceneHarness.h"
@@ -23,7 +25,9 @@
 #include "harnok-sim/MiniGamePlayer.h"
 #include "harnok-sim/PictureFolder.h"
 #include "harnok-sim/ScriptedPlayer.h"
+#include "platform/render/OffscreenRenderer.h"
 #include "services/locale/SystemLanguage.h"
+#include "services/share/PickerMgr.h"
 
 namespace harnok {
 namespace {
@@ -76,6 +80,68 @@ bool WaitForDrone(ScriptedPlayer& p) {
         p.Wait(0.05);
     }
     return false;
+}
+
+// A stand-in portrait for the face photo: a face with eyes and a smile on a blue backdrop.
+core::Image Portrait() {
+    const int w = 480, h = 400;
+    core::Image im{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, 255)};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* px = &im.rgba[(static_cast<size_t>(y) * w + x) * 4];
+            const float dx = static_cast<float>(x - w / 2) / 130.0f,
+                        dy = static_cast<float>(y - h / 2) / 165.0f;
+            const bool skin = dx * dx + dy * dy < 1;
+            const auto eye = [&](int ex) { return (x - ex) * (x - ex) + (y - 160) * (y - 160) < 14 * 14; };
+            const float sy = static_cast<float>(y - 230), sx = static_cast<float>(x - w / 2);
+            const bool smile = sy > 0 && sy < 14 && sx * sx / 3600.0f + (sy - 14) * (sy - 14) / 900.0f < 1 &&
+                               sx * sx / 3600.0f + (sy + 20) * (sy + 20) / 900.0f > 1;
+            uint8_t r = 90, g = 140, b = 220;
+            if (skin) r = 240, g = 196, b = 160;
+            if (skin && y < 90) r = 70, g = 45, b = 30;
+            if (eye(w / 2 - 50) || eye(w / 2 + 50)) r = g = b = 30;
+            if (smile && skin) r = 190, g = 60, b = 70;
+            px[0] = r, px[1] = g, px[2] = b;
+        }
+    return im;
+}
+
+// The share popup with the picture just captured (drawn off-screen, as a window draws it), the photo
+// popup, and the character wearing a picked photo as his face (then the drawn face again).
+void ShareAndPhoto(ScriptedPlayer& p, Shots& shots, const fs::path& scratch) {
+    engine::OffscreenRenderer canvas;
+    engine::Engine& e = p.harness().engine();
+    e.SetRenderBackend(&canvas);
+    if (p.TapButton(p.FindButton("BtnShare")) && p.WaitForPopup(POPUP::POPUP_SHARE)) {
+        p.Wait(1.2);
+        shots.Take(p, "popup_share.png");
+    } else {
+        shots.Fail("the share popup did not open");
+    }
+    p.CloseAllPopups();
+    e.SetRenderBackend(nullptr);
+    p.Wait(0.5);
+    if (p.TapButton(p.FindButton("BtnGetPicture")) && p.WaitForPopup(POPUP::POPUP_PHOTO))
+        shots.Take(p, "popup_photo.png");
+    else
+        shots.Fail("the photo popup did not open");
+    p.CloseAllPopups();
+    auto* picker = Prj::Util::PickerMgr::Inst;
+    const fs::path portrait = scratch / "harnok-portrait.png";
+    const std::vector<uint8_t> png = core::PngCodec::Encode(Portrait());
+    std::ofstream(portrait, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!picker) return shots.Fail("no face photo manager in the game scene");
+    picker->PickFile(portrait);
+    picker->WaitForWorkers();
+    p.Wait(0.5);
+    if (GLOBAL::bFaceHave)
+        shots.Take(p, "main_photo_face.png");
+    else
+        shots.Fail("the face photo was not taken");
+    picker->ResetFace();
+    std::error_code ec;
+    fs::remove(portrait, ec);
 }
 
 void FirstEvening(Shots& shots, const fs::path& keep) {
@@ -153,8 +219,14 @@ void FirstEvening(Shots& shots, const fs::path& keep) {
             shots.Take(p, "popup_drone_ad.png");
         else
             shots.Fail("the drone's popup did not open");
+        // The advert's reward (no advert service here: its answer comes at once).
+        if (p.PressInPopup("BtnAd") && p.WaitForPopup(POPUP::POPUP_AD_REWARD))
+            shots.Take(p, "popup_drone_reward.png");
+        else
+            shots.Fail("the drone's reward did not open");
         p.CloseAllPopups();
     }
+    ShareAndPhoto(p, shots, keep.parent_path());
 
     if (!p.TapIntoFever()) shots.Fail("fever did not start");
     p.Train(8, 1.2);
