@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/harness/SceneHarness.h"
 #include "engine/render/TestScene.h"
@@ -185,6 +188,22 @@ TEST_F(SdlEventPumpTest, MinimisingPausesTheGameAndItsSoundUntilRestored) {
     h_.StepFrames(1);
     EXPECT_FALSE(h_.audio().IsPaused());
     EXPECT_EQ(spy->calls, (std::vector<bool>{true, false}));
+}
+
+TEST_F(SdlEventPumpTest, AFileDroppedOnTheWindowReachesTheBehavioursWithItsPath) {
+    struct DropSpy : Behaviour {
+        std::vector<std::string> paths;
+        void OnFileDropped(const std::string& path) override { paths.push_back(path); }
+    };
+    auto* spy = h_.engine().CreateNode("Spy")->AddBehaviour<DropSpy>();
+    SDL_Event e{};
+    e.type = SDL_DROPFILE;
+    const char path[] = "/home/someone/Pictures/me and my dog.jpg";
+    e.drop.file = static_cast<char*>(SDL_malloc(sizeof path));  // the pump frees it, as SDL's own
+    SDL_memcpy(e.drop.file, path, sizeof path);
+    pump_.Handle(e);
+    h_.StepFrames(1);
+    EXPECT_EQ(spy->paths, (std::vector<std::string>{path}));
 }
 
 }  // namespace
