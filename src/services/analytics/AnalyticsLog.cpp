@@ -48,7 +48,7 @@ void AnalyticsLog::Push(Entry entry) {
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(entry));
-        wake = idle_ && queue_.size() >= kWakeAt;
+        wake = queue_.size() >= kWakeAt;
     }
     // Waking the worker is a system call: left to Kick (each frame loop's few times a second) unless
     // the queue grows long.
@@ -59,7 +59,7 @@ void AnalyticsLog::Kick() {
     bool wake;
     {
         std::lock_guard lock(mutex_);
-        wake = idle_ && !queue_.empty();
+        wake = !queue_.empty();
     }
     if (wake) wake_.notify_one();
 }
@@ -73,9 +73,7 @@ void AnalyticsLog::Flush() {
 void AnalyticsLog::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        idle_ = true;
         wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-        idle_ = false;
         if (queue_.empty() && stop_) return;
         std::deque<Entry> batch;
         batch.swap(queue_);

@@ -68,7 +68,6 @@ private:
     std::deque<Entry> queue_;
     size_t writing_ = 0;  // lines taken off the queue and not yet written
     bool stop_ = false;
-    bool idle_ = false;    // the worker waits for lines
     bool failed_ = false;  // worker only, as the two below
     std::ofstream out_;
     uintmax_t size_ = 0;

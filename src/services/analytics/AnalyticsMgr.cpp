@@ -94,14 +94,9 @@ void AnalyticsMgr::Send(const std::string& name, Properties map) {
     map["ClientVersion"] = std::to_string(Quellin::Global::DEFINE::APP_VERSION_ANDROID);
     map["ClientGroup"] = std::to_string(Quellin::Global::GLOBAL::iClientGroup);
     map["ElapsedTime"] = FloatText(engine().clock().unscaledTime());
-    nlohmann::json props = nlohmann::json::object();
-    for (auto& [key, value] : map) props[key] = value;
-    std::string line = nlohmann::json{
-        {"event", name},
-        {"time", core::WallClock::CurrentNow().ToString()},
-        {"props", props}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (uploader_) uploader_->Enqueue(line);
-    log_->Append(std::move(line));
+    // Only the queue push happens here; the line is made on the file's worker, which hands it on to
+    // the uploader.
+    log_->Append(AnalyticsLog::Event{name, core::WallClock::CurrentNow(), std::move(map)});
 }
 
 }  // namespace Quellin::Manager

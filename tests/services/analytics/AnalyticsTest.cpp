@@ -3,14 +3,26 @@
 // from analytics.jsonl; and the launch event of a first and a later launch.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <filesystem>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/state/GLOBAL.h"
+#include "engine/files/DataDir.h"
 #include "engine/harness/SceneHarness.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsBehaviours.h"
 #include "services/analytics/AnalyticsMgr.h"
 #include "services/analytics/AnalyticsTable.h"
+#include "services/analytics/AnalyticsUploader.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+#include "support/TestHttpServer.h"
 
 namespace {
 
@@ -150,6 +162,72 @@ TEST_F(AnalyticsTest, ElapsedTimeCountsUnscaledSecondsSinceTheStart) {
     const auto events = Events();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_NEAR(std::stod(events[1].props.at("ElapsedTime")), 10.05, 0.1);
+}
+
+}  // namespace
+
+namespace {
+
+// The uploader behind the manager: off without a URL; with one, the reports reach a real local server on
+// the engine clock's interval, and what the first run could not send goes at the next start.
+TEST(AnalyticsUpload, OffByDefaultOnWithAUrlPostingOnTheIntervalAndCatchingUpAtTheNextStart) {
+    std::mutex mutex;
+    std::vector<std::string> received;
+    std::atomic<int> status{503};
+    testsupport::TestHttpServer server;
+    server.server().Post("/collect", [&](const httplib::Request& req, httplib::Response& res) {
+        res.status = status.load();
+        if (res.status != 200) return;
+        const auto batch = nlohmann::json::parse(req.body, nullptr, false);
+        std::lock_guard lock(mutex);
+        for (const auto& e : batch) received.push_back(e.value("event", ""));
+    });
+    server.Start();
+    auto boot = [](std::filesystem::path dataDir) {
+        engine::HarnessOptions o;
+        o.scene = "UploadScene";
+        o.setup = [dataDir](engine::Engine& e) {
+            if (!dataDir.empty()) engine::DataDir::Set(dataDir);
+            Quellin::Platform::RegisterAnalyticsBehaviours(e.registry());
+            e.templates().AddTemplate("Scenes/UploadScene", R"({"children": [
+                {"name": "Analytics", "behaviours": [{"class": "AnalyticsMgr"}, {"class": "Analytics"}]}]})");
+        };
+        return std::make_unique<engine::SceneHarness>(o);
+    };
+    GLOBAL::ResetForTests();
+    {
+        auto h = boot({});
+        h->StepFrames(3);
+        AnalyticsMgr::Inst->Flush();
+        EXPECT_EQ(AnalyticsMgr::Inst->uploader(), nullptr);
+        EXPECT_FALSE(std::filesystem::exists(h->dataDir() / "analytics_unsent.jsonl"));
+    }
+    testsupport::ScopedEnv url("HARNOK_ANALYTICS_URL", (server.Host() + "/collect").c_str());
+    testsupport::ScopedEnv interval("HARNOK_ANALYTICS_INTERVAL", "2");
+    testsupport::TempDir keep("analytics-keep");
+    {
+        auto h = boot(keep.path());
+        h->StepFrames(3);
+        Analytics::Inst->onGameRank();
+        // Real seconds pass in play between a report and the next post; the fast-forward waits for
+        // the workers instead.
+        h->StepSeconds(1);
+        AnalyticsMgr::Inst->Flush();
+        h->StepSeconds(1.5);  // one post, refused by the server
+        AnalyticsMgr::Inst->Flush();
+        EXPECT_GE(AnalyticsMgr::Inst->uploader()->FailedPosts(), 1u);
+    }
+    status = 200;
+    {
+        auto h = boot(keep.path());  // the next start sends what waited at once
+        h->StepSeconds(1);
+        AnalyticsMgr::Inst->Flush();
+        h->StepSeconds(1.5);  // and this run's launch on the interval
+        AnalyticsMgr::Inst->Flush();
+    }
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(received, (std::vector<std::string>{"GAME_INSTALL", "GAME_RANK", "GAME_INSTALL"}));
+    GLOBAL::ResetForTests();
 }
 
 }  // namespace
