@@ -27,7 +27,8 @@ set(kLibraries
     "box2d/:engine/physics"
     "fribidi:engine/render"
     "curl/:services"
-    "libnotify/:services/notify")
+    "libnotify/:services/notify"
+    "gio/:services/share")
 
 if(NOT DEFINED ROOT)
   message(FATAL_ERROR "CheckLayers: pass -DROOT=<source dir>")

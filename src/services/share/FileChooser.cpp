@@ -1,5 +1,7 @@
 #include "services/share/FileChooser.h"
 
+#include "services/share/PortalFileChooser.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,6 +77,21 @@ std::vector<std::vector<std::string>> FileChooser::Candidates() {
 }
 
 FileChooser::Answer FileChooser::Run(const std::vector<std::vector<std::string>>& candidates) {
+    // The desktop portal first, unless a chooser of the player's own is named.
+    const char* own = std::getenv("HARNOK_FILE_CHOOSER");
+    if (!own || !*own) {
+        const PortalFileChooser::Answer portal = PortalFileChooser::PickOnePicture();
+        switch (portal.outcome) {
+            case PortalFileChooser::Outcome::Picked:
+                return {Outcome::Picked, portal.path, "the desktop portal"};
+            case PortalFileChooser::Outcome::Cancelled:
+                return {Outcome::Cancelled, {}, "the desktop portal"};
+            case PortalFileChooser::Outcome::Failed:
+                return {Outcome::Failed, {}, "the desktop portal"};
+            case PortalFileChooser::Outcome::Unavailable:
+                break;
+        }
+    }
     for (const auto& command : candidates) {
         Child child = RunCapturing(command);
         if (!child.started) continue;

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's file chooser for one picture, run as a child process (no shell) on a worker thread so
 // the frame never waits for the player: the program named by $HARNOK_FILE_CHOOSER (it prints the chosen
-// path and exits 0, or exits 1 on cancel), else zenity, else kdialog, the first that can be started.
+// path and exits 0, or exits 1 on cancel), else the desktop portal's chooser where one answers on the
+// session bus, else zenity, else kdialog, the first that can be started.
 // Poll gives the answer once it is there.
 #include <filesystem>
 #include <future>
