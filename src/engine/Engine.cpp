@@ -147,9 +147,7 @@ Node* Engine::CreateNode(std::string name, Node* parent) {
     if (!parent) parent = sceneRoot_;
     auto node = std::make_unique<Node>(std::move(name));
     node->engine_ = this;
-    node->parent_ = parent;
-    parent->children_.push_back(std::move(node));
-    return parent->children_.back().get();
+    return parent->AdoptChild(std::move(node));
 }
 
 Node* Engine::Instantiate(std::string_view resourcePath, Node* parent) {
@@ -182,8 +180,7 @@ Node* Engine::Adopt(std::unique_ptr<Node> subtree, Node* parent) {
     if (!parent) parent = sceneRoot_;
     Node* raw = subtree.get();
     LanguageManager::Instance().RefreshTexts(*raw);  // keyed texts in the language shown now
-    raw->parent_ = parent;
-    parent->children_.push_back(std::move(subtree));
+    parent->AdoptChild(std::move(subtree));
     Register(*raw);
     if (raw->activeInHierarchy()) Wake(*raw);
     return raw;
@@ -229,9 +226,7 @@ Node* Engine::Clone(const Node& source, Node* parent) {
             to->behaviours_.push_back(std::move(nb));
         }
         for (const auto& c : from.children_) {
-            auto child = self(self, *c);
-            child->parent_ = to.get();
-            to->children_.push_back(std::move(child));
+            to->AdoptChild(self(self, *c));
         }
         return to;
     };
@@ -358,8 +353,7 @@ void Engine::NotifySceneSwap(std::unique_ptr<Node> newSceneRoot, const std::stri
     newSceneRoot->active_ = true;
     Node* raw = newSceneRoot.get();
     LanguageManager::Instance().RefreshTexts(*raw);
-    raw->parent_ = &root_;
-    root_.children_.insert(root_.children_.begin(), std::move(newSceneRoot));
+    root_.AdoptChild(std::move(newSceneRoot), 0);
     sceneRoot_ = raw;
     Register(*raw);
     Wake(*raw);

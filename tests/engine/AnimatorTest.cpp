@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/log/Log.h"
 #include "engine/Engine.h"
 #include "engine/scene/AnimatorPlayer.h"
@@ -50,6 +53,58 @@ TEST_F(Animators, UnknownStateLogsAndKeepsTheCurrentOne) {
     EXPECT_FALSE(engine::PlayAnimation(*body, "Nope"));
     EXPECT_EQ(body->animator->current, "Body_Idle");
     EXPECT_EQ(log.Count("Nope"), 1u);
+}
+
+// The animator walk steps over subtrees without an animator: one that comes or moves at run time, deep
+// in a subtree that had none, plays from the next frame.
+TEST_F(Animators, AnimatorsThatComeOrMoveAtRunTimePlayFromTheNextFrame) {
+    engine::Animator spin;
+    engine::AnimState turn{"Turn", 1.0f, false, {}};
+    turn.tracks.push_back({"", engine::AnimProperty::Rotation, {{0, 0}, {1, 180}}, nullptr});
+    spin.states = {turn};
+    struct Case {
+        const char* name;
+        std::function<engine::Node*(engine::Engine&, engine::Node& deep)> make;  // the node that turns
+    };
+    const std::vector<Case> cases = {
+        {"set on a node without one",
+         [&](engine::Engine&, engine::Node& deep) {
+             deep.animator = spin;
+             return &deep;
+         }},
+        {"emplaced",
+         [&](engine::Engine&, engine::Node& deep) {
+             deep.animator.emplace(spin);
+             return &deep;
+         }},
+        {"moved in from an inactive node",
+         [&](engine::Engine& e, engine::Node& deep) {
+             engine::Node* away = e.CreateNode("Away");
+             away->SetActive(false);
+             engine::Node* n = away->CreateChild("Spinner");
+             n->animator = spin;
+             n->SetParent(&deep);
+             return n;
+         }},
+        {"a copy placed in the subtree",
+         [&](engine::Engine& e, engine::Node& deep) {
+             engine::Node* away = e.CreateNode("Away");
+             away->SetActive(false);
+             engine::Node* source = away->CreateChild("Spinner");
+             source->animator = spin;
+             return e.Clone(*source, &deep);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine e;
+        engine::Node* deep = e.CreateNode("Holder")->CreateChild("Inner")->CreateChild("Deep");
+        e.Step(0.1f);
+        engine::Node* n = c.make(e, *deep);
+        ASSERT_TRUE(engine::PlayAnimation(*n, "Turn"));
+        e.Step(0.25f);
+        EXPECT_NEAR(n->LocalAngle(), 45, 1e-3);
+    }
 }
 
 }  // namespace

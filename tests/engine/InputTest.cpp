@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EngineTestSupport.h"
 #include "core/log/Log.h"
 #include "engine/input/ScrollControl.h"
@@ -101,6 +103,97 @@ TEST_F(Input, BlockerOverButtonsSwallowsPresses) {
     blocker->SetActive(false);
     Tap({0, 0});
     EXPECT_THAT(panel->presses, testing::ElementsAre("A"));
+}
+
+// The hit test steps over subtrees that hold no input part: a part that comes, goes or moves at run time,
+// deep in a subtree that had none, is seen at once (a tap at the origin each time). `away` is a node
+// of the scene beside the canvas, made and destroyed with each case.
+TEST_F(Input, InputPartsThatComeGoOrMoveAtRunTimeAreSeenByTheNextTap) {
+    struct Case {
+        const char* name;
+        std::function<void(Input&, engine::Node& deep, engine::Node& away)> change;
+        std::vector<std::string> presses;
+        std::vector<std::string> touches;
+    };
+    const std::vector<Case> cases = {
+        {"a button set on a node without one",
+         [](Input&, engine::Node& deep, engine::Node&) { deep.button = engine::Button{.onClick = "TouchA"}; },
+         {"A"},
+         {}},
+        {"a button emplaced",
+         [](Input&, engine::Node& deep, engine::Node&) { deep.button.emplace().onClick = "TouchB"; },
+         {"B"},
+         {}},
+        {"a raycast target set over a button blocks it",
+         [](Input& t, engine::Node& deep, engine::Node& away) {
+             t.AddButton(&away, "Under", "TouchA", {0, 0}, {750, 1136});
+             t.canvas->SetAsLastSibling();  // the deep node above the button
+             deep.raycastTarget = true;
+         },
+         {},
+         {}},
+        {"a scroll view swallows the tap",
+         [](Input&, engine::Node& deep, engine::Node&) { deep.scroll = engine::ScrollView{}; },
+         {},
+         {}},
+        {"a button made under an inactive node that is then shown",
+         [](Input& t, engine::Node& deep, engine::Node&) {
+             engine::Node* hidden = deep.CreateChild("Hidden");
+             hidden->SetActive(false);
+             t.AddButton(hidden, "Late", "TouchB", {0, 0});
+             hidden->SetActive(true);
+         },
+         {"B"},
+         {}},
+        {"a button moved in from an inactive node",
+         [](Input& t, engine::Node& deep, engine::Node& away) {
+             away.SetActive(false);
+             t.AddButton(&away, "Moved", "TouchA", {0, 0})->SetParent(&deep);
+         },
+         {"A"},
+         {}},
+        {"a copy of a button placed in the subtree",
+         [](Input& t, engine::Node& deep, engine::Node& away) {
+             engine::Node* source = t.AddButton(&away, "Source", "TouchB", {0, 0});
+             away.SetActive(false);
+             t.engine.Clone(*source, &deep);
+         },
+         {"B"},
+         {}},
+        {"a button set and taken off again",
+         [](Input&, engine::Node& deep, engine::Node&) {
+             deep.button = engine::Button{.onClick = "TouchA"};
+             deep.button.reset();
+         },
+         {},
+         {"touch"}},
+        {"a button moved out of the subtree",
+         [](Input& t, engine::Node& deep, engine::Node& away) {
+             away.localPosition = {0, 500, 0};
+             t.AddButton(&deep, "Leaving", "TouchA", {0, 0})->SetParent(&away);
+         },
+         {},
+         {"touch"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel->presses.clear();
+        gestures->events.clear();
+        engine::Node* group = canvas->CreateChild("Group");
+        engine::Node* deep = group->CreateChild("Inner")->CreateChild("Deep");
+        deep->size = {200, 100};
+        engine::Node* away = engine.CreateNode("Away");
+        Tap({0, 0});  // the subtree holds no input part yet: the tap is a touch
+        ASSERT_THAT(gestures->events, testing::ElementsAre("touch"));
+        gestures->events.clear();
+        c.change(*this, *deep, *away);
+        Tap({0, 0});
+        EXPECT_EQ(panel->presses, c.presses);
+        EXPECT_EQ(gestures->events, c.touches);
+        engine.Destroy(group);
+        engine.Destroy(away);
+        engine.Step(0.016f);
+    }
 }
 
 TEST_F(Input, ReleasingOffTheButtonCancelsThePress) {

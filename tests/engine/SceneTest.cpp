@@ -113,4 +113,94 @@ TEST_F(Scenes, SiblingsAfterANodeThatKeepsItselfInAwakeStillWake) {
     EXPECT_NE(engine.Find("MainMgr"), nullptr);
 }
 
+// Every node counts the input parts and animators at and below it, so that the hit test and the animator
+// walk step over subtrees without any. After random edits by every kind of writer (parts set, emplaced
+// and taken off, flags flipped, children made, moved, copied and destroyed) each node's counts equal a
+// recount of its subtree.
+TEST(PartCounts, MatchARecountOfEverySubtreeAfterRandomEdits) {
+    engine::Engine engine;
+    std::vector<engine::Node*> nodes{&engine.SceneRoot()};
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    struct Recount {
+        int input = 0, animators = 0;
+    };
+    auto recount = [](auto& self, const engine::Node& n, bool& allMatch) -> Recount {
+        Recount r;
+        r.input = (n.button ? 1 : 0) + (n.scroll ? 1 : 0) + (n.raycastTarget ? 1 : 0);
+        r.animators = n.animator ? 1 : 0;
+        for (const auto& c : n.children()) {
+            Recount below = self(self, *c, allMatch);
+            r.input += below.input;
+            r.animators += below.animators;
+        }
+        if (r.input != n.InputPartsBelow() || r.animators != n.AnimatorsBelow()) allMatch = false;
+        return r;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        engine::Node* n = nodes[next(static_cast<uint32_t>(nodes.size()))];
+        const bool isRoot = n == &engine.SceneRoot();
+        switch (next(10)) {
+            case 0:
+                nodes.push_back(n->CreateChild("Child"));
+                break;
+            case 1:
+                if (n->button)
+                    n->button.reset();
+                else
+                    n->button = engine::Button{.onClick = "Touch"};
+                break;
+            case 2:
+                if (n->scroll)
+                    n->scroll = std::nullopt;
+                else
+                    n->scroll.emplace();
+                break;
+            case 3:
+                n->raycastTarget = !n->raycastTarget;
+                break;
+            case 4:
+                if (n->animator)
+                    n->animator.reset();
+                else
+                    n->animator = engine::Animator{};
+                break;
+            case 5: {
+                engine::Node* to = nodes[next(static_cast<uint32_t>(nodes.size()))];
+                if (!isRoot && to != n && !n->IsAncestorOf(to)) n->SetParent(to);
+                break;
+            }
+            case 6:
+                if (!isRoot && nodes.size() < 200) {
+                    engine::Node* copy = engine.Clone(*n);
+                    std::vector<engine::Node*> made{copy};
+                    for (size_t i = 0; i < made.size(); ++i)
+                        for (const auto& c : made[i]->children()) made.push_back(c.get());
+                    nodes.insert(nodes.end(), made.begin(), made.end());
+                }
+                break;
+            case 7:
+                if (!isRoot) {
+                    std::erase_if(nodes, [n](engine::Node* x) { return x == n || n->IsAncestorOf(x); });
+                    engine.Destroy(n);
+                    engine.Step(0.016f);
+                }
+                break;
+            case 8:
+                n->SetActive(!n->activeSelf());
+                break;
+            case 9:
+                if (!isRoot) n->SetSiblingIndex(0);
+                break;
+        }
+        bool allMatch = true;
+        recount(recount, engine.Root(), allMatch);
+        ASSERT_TRUE(allMatch) << "after step " << step;
+    }
+    EXPECT_GT(engine.SceneRoot().InputPartsBelow(), 0);  // the edits left parts to count
+}
+
 }  // namespace

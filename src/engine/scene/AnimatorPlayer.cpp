@@ -95,11 +95,11 @@ void AdvanceOwn(Node& node, float dt) {
 }
 
 // Depth first as before, each node's own animator before its children's. The loop does the cheap
-// checks itself: most nodes have no animator and no children, and a call for each adds up every frame.
+// checks itself and steps over the subtrees without an animator (most of the scene), every frame.
 void AdvanceChildren(Node& node, float dt) {
     for (const auto& c : node.children()) {
         Node& child = *c;
-        if (!child.activeSelf()) continue;
+        if (!child.activeSelf() || child.AnimatorsBelow() == 0) continue;
         if (child.animator) AdvanceOwn(child, dt);
         if (!child.children().empty()) AdvanceChildren(child, dt);
     }

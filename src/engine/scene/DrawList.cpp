@@ -99,11 +99,9 @@ struct HitWalk {
         f.ready = true;
     }
 
-    // Whether anything at or below `node` could be hit: leaves that take no input (most of the scene)
-    // are skipped without a frame.
-    bool IsWorthVisiting(const Node& node) const {
-        return node.activeSelf() && (!node.children().empty() || takes(node));
-    }
+    // Whether anything at or below `node` could be hit: subtrees without an input part (most of the
+    // scene: leaves, the character's parts, the scenery) are skipped without a frame.
+    static bool IsWorthVisiting(const Node& node) { return node.activeSelf() && node.InputPartsBelow() > 0; }
 
     void Visit(const Node& node) {
         const size_t i = depth;

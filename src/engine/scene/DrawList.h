@@ -43,7 +43,8 @@ private:
 
 // What a list built from `root` would give, without building it (input hit-tests on every press and
 // release). The topmost item whose node `takes` and that `canvasPoint` hits (HitsItem), or nullopt;
-// "topmost" is the list's order: the last such item once sorted.
+// "topmost" is the list's order: the last such item once sorted. `takes` is asked only about nodes at
+// or below which some input part lies (Node::InputPartsBelow): it accepts nodes with one.
 std::optional<DrawItem> TopmostItemAt(const Node& root, const Camera& camera, Vec2 canvasPoint,
                                       bool (*takes)(const Node&));
 // The item `node` has in a list built from its topmost ancestor; nullopt when it is not drawn.

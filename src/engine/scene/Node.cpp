@@ -32,16 +32,39 @@ void Node::SetActive(bool active) {
 
 Node* Node::CreateChild(std::string childName) {
     if (engine_) return engine_->CreateNode(std::move(childName), this);
-    auto child = std::make_unique<Node>(std::move(childName));
-    child->parent_ = this;
-    children_.push_back(std::move(child));
-    return children_.back().get();
+    return AdoptChild(std::make_unique<Node>(std::move(childName)));
+}
+
+Node* Node::AdoptChild(std::unique_ptr<Node> child, size_t index) {
+    Node* raw = child.get();
+    raw->parent_ = this;
+    if (index >= children_.size())
+        children_.push_back(std::move(child));
+    else
+        children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    AddCountsAbove(*raw, 1);
+    return raw;
+}
+
+void Node::AddCountsAbove(const Node& from, int sign) {
+    const int input = sign * from.inputPartsBelow_, animators = sign * from.animatorsBelow_;
+    if (input == 0 && animators == 0) return;
+    for (Node* n = from.parent_; n; n = n->parent_) {
+        n->inputPartsBelow_ += input;
+        n->animatorsBelow_ += animators;
+    }
+}
+
+void NotePartChange(Node& owner, PartCount count, int delta) {
+    for (Node* n = &owner; n; n = n->parent_)
+        (count == PartCount::Input ? n->inputPartsBelow_ : n->animatorsBelow_) += delta;
 }
 
 std::unique_ptr<Node> Node::DetachChild(Node* child) {
     auto it =
         std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
+    AddCountsAbove(*child, -1);
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
@@ -61,9 +84,7 @@ void Node::SetParent(Node* newParent, bool keepWorldPosition) {
     bool was = activeInHierarchy();
     Affine2 before = LayerMatrix();
     bool wasWorld = EffectiveLayer() == RenderLayer::World;
-    std::unique_ptr<Node> self = parent_->DetachChild(this);
-    self->parent_ = newParent;
-    newParent->children_.push_back(std::move(self));
+    newParent->AdoptChild(parent_->DetachChild(this));
     if (keepWorldPosition && (EffectiveLayer() == RenderLayer::World) == wasWorld) {
         Affine2 local = newParent->LayerMatrix().Inverse() * before;
         localPosition = {local.tx, local.ty, localPosition.z};

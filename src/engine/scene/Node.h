@@ -9,6 +9,7 @@
 // Nodes are made by the engine (Engine::CreateNode, templates, Clone) and freed by Engine::Destroy at
 // the end of the frame. Lifecycle calls (OnEnable/OnDisable) follow SetActive only for nodes that
 // belong to an engine; a free-standing node (tests, tools) is plain data.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "engine/math/Geometry.h"
+#include "engine/scene/CountedFlag.h"
+#include "engine/scene/CountedPart.h"
 #include "engine/scene/NodeParts.h"
 #include "engine/scene/Ref.h"
 
@@ -92,12 +95,17 @@ public:
     std::optional<Shape> shape;
     std::optional<Text> text;
     std::optional<ImageFill> fill;
-    std::optional<Button> button;
-    std::optional<Animator> animator;
-    std::optional<ScrollView> scroll;
+    CountedPart<Button, PartCount::Input> button{*this};
+    CountedPart<Animator, PartCount::Animator> animator{*this};
+    CountedPart<ScrollView, PartCount::Input> scroll{*this};
     std::optional<Body2D> body;  // a handle into the engine's physics world (engine/physics)
     bool clipChildren = false;   // mask: children are drawn and hit only inside this rectangle
-    bool raycastTarget = false;  // swallows presses (blockers, panels); buttons always do
+    CountedFlag<PartCount::Input> raycastTarget{*this};  // swallows presses (blockers, panels); buttons too
+
+    // How many input parts (button, scroll, raycastTarget) and animators this node and its descendants
+    // hold, active or not: a walk for either skips a subtree whose count is zero.
+    int InputPartsBelow() const { return inputPartsBelow_; }
+    int AnimatorsBelow() const { return animatorsBelow_; }
 
     // --- Behaviours ---
     // Attaches a behaviour made by code; it wakes at once if the node is active in the hierarchy.
@@ -138,12 +146,18 @@ public:
 private:
     friend class Engine;
     friend struct TemplateBuild;
+    friend void NotePartChange(Node& owner, PartCount count, int delta);
     std::unique_ptr<Node> DetachChild(Node* child);
+    // Makes `child` a child of this node, at `index` (the end when past it), its counts added above.
+    Node* AdoptChild(std::unique_ptr<Node> child, size_t index = SIZE_MAX);
+    void AddCountsAbove(const Node& from, int sign);
 
     bool active_ = true;
     bool destroyPending_ = false;
     Node* parent_ = nullptr;
     Engine* engine_ = nullptr;
+    int inputPartsBelow_ = 0;
+    int animatorsBelow_ = 0;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     LifeToken life_ = std::make_shared<const char>('\0');

@@ -19,10 +19,7 @@ namespace engine {
 
 // Builds nodes outside any engine: they join one (and wake) only when the tree is complete and bound.
 struct TemplateBuild {
-    static void AddChild(Node& parent, std::unique_ptr<Node> child) {
-        child->parent_ = &parent;
-        parent.children_.push_back(std::move(child));
-    }
+    static void AddChild(Node& parent, std::unique_ptr<Node> child) { parent.AdoptChild(std::move(child)); }
     static Behaviour* AddBehaviour(Node& n, std::unique_ptr<Behaviour> b, const std::string& cls,
                                    std::shared_ptr<const nlohmann::json> entry, bool enabled) {
         b->className_ = cls;
@@ -152,7 +149,9 @@ void ApplyNode(TemplateLoader::Impl& impl, const Doc& doc, const json& j, Node& 
     ReadEnum(j, "layer", n.layer, kLayers, ctx, where);
     Read(j, "sortingOrder", n.sortingOrder, ctx, where);
     Read(j, "alpha", n.alpha, ctx, where);
-    Read(j, "raycastTarget", n.raycastTarget, ctx, where);
+    bool raycastTarget = n.raycastTarget;
+    Read(j, "raycastTarget", raycastTarget, ctx, where);
+    n.raycastTarget = raycastTarget;
     Read(j, "clip", n.clipChildren, ctx, where);
     ReadParts(j, n, ctx, where);
     if (auto it = j.find("behaviours"); it != j.end()) {
