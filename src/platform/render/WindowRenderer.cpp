@@ -112,6 +112,7 @@ WindowRenderer::WindowRenderer(const Options& options) : onlyChanges_(options.on
     painter_ = std::make_unique<Painter>(renderer_);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        isSoftware_ = std::strcmp(info.name, "software") == 0;
         core::Log::Info(std::string("render: window ") + std::to_string(w) + "x" + std::to_string(h) + ", " +
                         info.name + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
     }
@@ -226,7 +227,8 @@ bool WindowRenderer::EnsureTarget(int w, int h) {
         core::Log::Error(std::string("render: cannot make the canvas texture (") + SDL_GetError() + ")");
         return false;
     }
-    // Copies between the canvases replace pixels; only the canvas shown blends (over black bars).
+    // Copies between the canvases and onto the window replace pixels (the canvas is opaque).
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
     if (scratch_) SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_NONE);
     if (bottom_) SDL_SetTextureBlendMode(bottom_, SDL_BLENDMODE_NONE);
     return true;
@@ -250,17 +252,28 @@ void WindowRenderer::Draw(const DrawList& list, const Camera&) {
     }
     const SDL_Rect dst{v.x, v.y, v.w, v.h};
     const bool moved = !SDL_RectEquals(&dst, &shown_);
-    if (!changed && !moved && !presentRequested_ && !(wantsFrames && wantsFrames())) {
+    const bool overlay = wantsFrames && wantsFrames();
+    if (!changed && !moved && !presentRequested_ && !overlay) {
         ++skipped_;
         return;
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, target_, nullptr, &dst);
+    // The software renderer draws into the window's own pixels, which keep the last frame: only the
+    // changed rectangles need copying, unless the bars or an overlay drawn over it must go.
+    if (onlyChanges_ && isSoftware_ && !moved && !presentRequested_ && !overlay && !overlayShown_) {
+        for (const PixelRect& r : changes_.Rects()) {
+            const SDL_Rect from{r.x, r.y, r.w, r.h}, to{v.x + r.x, v.y + r.y, r.w, r.h};
+            SDL_RenderCopy(renderer_, target_, &from, &to);
+        }
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, target_, nullptr, &dst);
+    }
     if (beforePresent) beforePresent(renderer_);
     SDL_RenderPresent(renderer_);
+    overlayShown_ = overlay;
     shown_ = dst;
     presentRequested_ = false;
     ++presented_;

@@ -111,6 +111,8 @@ private:
     std::vector<bool> only_;
     SDL_Rect shown_{0, 0, 0, 0};  // where the canvas was last shown in the window
     bool presentRequested_ = true;
+    bool isSoftware_ = false;
+    bool overlayShown_ = false;  // the last frame shown had an overlay drawn over it
     int64_t redrawn_ = 0;
     std::unique_ptr<Painter> painter_;
     bool ownsVideo_ = false;

@@ -1,9 +1,10 @@
 // The window draws only what changed, and every frame it shows is the whole canvas drawn again, pixel for
 // pixel: the game scene through a scripted sequence (idle with incomes ticking, taps and their floating
 // labels, a panel sliding open and closed, a resize) is drawn by a window of changes and by one that
-// draws everything, and the two pictures are compared after every frame.
+// draws everything, and the two canvases and the two windows as shown are compared after every frame.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,22 @@ int DifferingPixels(const core::Image& a, const core::Image& b) {
         if (a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2] ||
             a.rgba[i + 3] != b.rgba[i + 3])
             ++n;
+    return n;
+}
+
+// Pixels of the two windows as shown (bars included) that differ; -1 when their sizes or formats differ.
+int DifferingShownPixels(SDL_Window* a, SDL_Window* b) {
+    SDL_Surface* sa = SDL_GetWindowSurface(a);
+    SDL_Surface* sb = SDL_GetWindowSurface(b);
+    if (!sa || !sb || sa->w != sb->w || sa->h != sb->h || sa->format->format != sb->format->format) return -1;
+    const int bpp = sa->format->BytesPerPixel;
+    int n = 0;
+    for (int y = 0; y < sa->h; ++y) {
+        const auto* ra = static_cast<const uint8_t*>(sa->pixels) + static_cast<size_t>(y) * sa->pitch;
+        const auto* rb = static_cast<const uint8_t*>(sb->pixels) + static_cast<size_t>(y) * sb->pitch;
+        for (int x = 0; x < sa->w; ++x)
+            if (std::memcmp(ra + x * bpp, rb + x * bpp, static_cast<size_t>(bpp)) != 0) ++n;
+    }
     return n;
 }
 
@@ -53,6 +70,8 @@ TEST(WindowRedraw, DrawingOnlyTheChangesGivesTheWholeFrameEveryFrame) {
             if (changes.PixelsRedrawn() > 0 && changes.PixelsRedrawn() < whole.PixelsRedrawn()) ++partial;
             const int differ = DifferingPixels(changes.CaptureImage(), whole.CaptureImage());
             ASSERT_EQ(differ, 0) << "frame " << frame << " differs from the whole canvas drawn again";
+            ASSERT_EQ(DifferingShownPixels(changes.window(), whole.window()), 0)
+                << "frame " << frame << " is shown otherwise than the whole canvas";
         }
     };
     run(45);  // long enough for the unchanging bottom to be kept
