@@ -233,11 +233,31 @@ void FirstEvening(Shots& shots, const fs::path& keep) {
     shots.Take(p, "fever.png");
     p.Wait(30);  // fever ends
 
-    if (p.TapButton(p.FindButton("BtnSetup")) && p.WaitForPopup(POPUP::POPUP_CONFIG))
+    if (p.TapButton(p.FindButton("BtnSetup")) && p.WaitForPopup(POPUP::POPUP_CONFIG)) {
         shots.Take(p, "popup_settings.png");
-    else
+        // Scientific numbers on the main screen, then round the other two back to letters.
+        if (p.PressInPopup("BtnNotation")) {
+            p.CloseAllPopups();
+            p.Wait(0.3);
+            shots.Take(p, "main_scientific.png");
+            if (p.TapButton(p.FindButton("BtnSetup")) && p.WaitForPopup(POPUP::POPUP_CONFIG)) {
+                p.PressInPopup("BtnNotation");
+                p.PressInPopup("BtnNotation");
+            }
+        } else {
+            shots.Fail("the settings popup has no number notation button");
+        }
+    } else {
         shots.Fail("the settings popup did not open");
+    }
     p.CloseAllPopups();
+    if (p.TapButton(p.FindButton("BtnLegend"))) {
+        p.Wait(0.2);
+        shots.Take(p, "hud_unit_legend.png");
+        p.TapButton(p.FindButton("BtnLegend"));
+    } else {
+        shots.Fail("the unit legend did not open");
+    }
 
     p.Back();
     if (p.WaitForPopup(POPUP::POPUP_QUIT))

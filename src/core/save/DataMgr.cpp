@@ -352,6 +352,8 @@ void DataMgr::SaveOption() {
     Write([&] {
         store_.SaveBool(K::BGM, GLOBAL::bBGM);
         store_.SaveBool(K::EFF, GLOBAL::bSFX);
+        store_.SaveInt(K::NOTATION, GLOBAL::iNotation);
+        store_.SaveBool(K::REDUCED_MOTION, GLOBAL::bReducedMotion);
         store_.SaveBool(K::OPTION_SAVE, true);
     });
 }
@@ -365,6 +367,8 @@ void DataMgr::LoadOption() {
 void DataMgr::LoadOption(core::KeyReader& read) {
     if (!read.Has(K::OPTION_SAVE)) {
         GLOBAL::bBGM = GLOBAL::bSFX = true;
+        GLOBAL::iNotation = 0;
+        GLOBAL::bReducedMotion = false;
         if (loading_)
             pendingOption_ = true;
         else
@@ -373,6 +377,8 @@ void DataMgr::LoadOption(core::KeyReader& read) {
     }
     GLOBAL::bBGM = read.Bool(K::BGM, true);
     GLOBAL::bSFX = read.Bool(K::EFF, true);
+    GLOBAL::iNotation = read.Int(K::NOTATION, 0, 0, 2);
+    GLOBAL::bReducedMotion = read.Bool(K::REDUCED_MOTION, false);
 }
 
 void DataMgr::SavePicture() {

@@ -11,6 +11,9 @@ inline constexpr std::string_view bFirst = "bFirst";
 inline constexpr std::string_view OPTION_SAVE = "OPTION_SAVE";
 inline constexpr std::string_view BGM = "BGM";
 inline constexpr std::string_view EFF = "EFF";
+// Later settings; a save without them reads the defaults (letters, full motion).
+inline constexpr std::string_view NOTATION = "NOTATION";
+inline constexpr std::string_view REDUCED_MOTION = "REDUCED_MOTION";
 inline constexpr std::string_view tFace = "tFace";
 inline constexpr std::string_view bFaceHave = "bFaceHave";
 inline constexpr std::string_view MuscleStat = "MuscleStat";  // + index

@@ -143,7 +143,7 @@ Tween TweenSystem::FillAmount(Node* node, float to, float duration) {
 }
 
 Tween TweenSystem::PunchScale(Node* node, Vec3 punch, float duration, int vibrato, float elasticity) {
-    Tween t = Make(node, kPunchScale, duration, punch);
+    Tween t = Make(node, kPunchScale, duration, reducedMotion_ ? Vec3{} : punch);
     Data& d = tweens_[t.slot_];
     d.count = std::max(1, vibrato);
     d.power = std::clamp(elasticity, 0.0f, 1.0f);

@@ -38,6 +38,10 @@ public:
     // oscillations, `elasticity` (0..1) how far it swings back past the start value.
     Tween PunchScale(Node* node, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
     Tween PunchPosition(Node* node, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+    // The player's reduced-motion setting: punches and shakes keep their time and callbacks but move
+    // nothing, for players whom the shaking troubles.
+    void SetReducedMotion(bool reduced) { reducedMotion_ = reduced; }
+    bool IsReducedMotion() const { return reducedMotion_; }
     // Local position to `to` along an arc `power` high (per jump), linear in x.
     Tween JumpLocal(Node* node, Vec3 to, float power, int jumps, float duration);
 
@@ -76,6 +80,7 @@ public:
     int64_t Advance(uint32_t slot, int64_t micros);
 
 private:
+    bool reducedMotion_ = false;
     Tween Make(Node* node, int kind, float duration, Vec3 to = {});
     void Release(uint32_t slot);
     void Finish(uint32_t slot, bool callCallback);

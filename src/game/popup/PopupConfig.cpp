@@ -2,25 +2,33 @@
 
 #include "core/log/Log.h"
 #include "core/state/GLOBAL.h"
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
 #include "engine/template/Binder.h"
 #include "game/calls/AnalyticsCalls.h"
+#include "game/calls/HudCalls.h"
 #include "game/calls/PopupCalls.h"
 #include "game/calls/SaveCalls.h"
+#include "game/calls/SlideCalls.h"
 #include "game/calls/SoundCalls.h"
 #include "game/popup/StoreLinks.h"
 #include "game/popup/SystemBrowser.h"
+#include "game/ui/utils/Utils.h"
 #include "services/sound/SOUND.h"
 
 namespace Prj::Popup {
 
 using Quellin::Global::GLOBAL;
 using Quellin::Global::SOUND;
+using Quellin::util::Utils;
 
 namespace {
 
 void SetActive(engine::Node* node, bool active) {
     if (node && node->activeSelf() != active) node->SetActive(active);
 }
+
+constexpr const char* kNotationNames[Utils::NOTATION_COUNT] = {"letters", "scientific", "engineering"};
 
 void ShowLook(const std::vector<engine::Node*>& looks, bool on) {
     if (looks.size() > 1) SetActive(looks[1], on);
@@ -32,6 +40,9 @@ void ShowLook(const std::vector<engine::Node*>& looks, bool on) {
 void PopupConfig::Bind(engine::Binder& binder) {
     binder.BindNodes("gBgm", gBgm);
     binder.BindNodes("gSfx", gSfx);
+    binder.BindNodes("gMotion", gMotion);
+    binder.BindNode("tNotation", tNotation);
+    binder.BindNode("tNotationName", tNotationName);
 }
 
 void PopupConfig::Awake() {
@@ -40,12 +51,48 @@ void PopupConfig::Awake() {
     RegisterHandler("TouchSfx", [this] { TouchSfx(); });
     RegisterHandler("TouchRate", [this] { TouchRate(); });
     RegisterHandler("TouchMoregame", [this] { TouchMoregame(); });
+    RegisterHandler("TouchNotation", [this] { TouchNotation(); });
+    RegisterHandler("TouchMotion", [this] { TouchMotion(); });
 }
 
 void PopupConfig::OnShowPopup() {
     BasePopup::OnShowPopup();
     SetBgm();
     SetSfx();
+    SetNotation();
+    SetMotion();
+}
+
+void PopupConfig::SetNotation() {
+    const int n = GLOBAL::iNotation;
+    // 12 345 678 901 in the chosen notation: 12.3c, 1.23e10, 12.3e9.
+    if (tNotation && tNotation->text)
+        tNotation->text->value = Utils::formatNumberBI(T_BigInteger(12345678901LL));
+    if (tNotationName && tNotationName->text && n >= 0 && n < Utils::NOTATION_COUNT)
+        tNotationName->text->value = kNotationNames[n];
+}
+
+void PopupConfig::SetMotion() {
+    ShowLook(gMotion, GLOBAL::bReducedMotion);
+}
+
+void PopupConfig::TouchNotation() {
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
+    GLOBAL::iNotation = (GLOBAL::iNotation + 1) % Utils::NOTATION_COUNT;
+    SetNotation();
+    // Every amount on screen in the new notation at once, not at its next change.
+    Calls::Hud::SetMusclePoint();
+    Calls::Hud::SetMoney();
+    Calls::Slide::SetDisplayAll();
+    Calls::Save::SaveOption();
+}
+
+void PopupConfig::TouchMotion() {
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
+    GLOBAL::bReducedMotion = !GLOBAL::bReducedMotion;
+    engine().tweens().SetReducedMotion(GLOBAL::bReducedMotion);
+    SetMotion();
+    Calls::Save::SaveOption();
 }
 
 void PopupConfig::Update() {

@@ -1,6 +1,7 @@
 #pragma once
-// The settings dialog: the music and sound switches (saved at once) and the rating and more-games
-// links, which open in the system browser. The switches and links take no notice of the input gate.
+// The settings dialog: the music and sound switches, the number notation (letters, scientific,
+// engineering) and the reduced-motion switch, all saved at once, and the rating and more-games links,
+// which open in the system browser. The switches and links take no notice of the input gate.
 #include <vector>
 
 #include "game/popup/BasePopup.h"
@@ -9,8 +10,11 @@ namespace Prj::Popup {
 
 class PopupConfig : public BasePopup {
 public:
-    std::vector<engine::Node*> gBgm;  // [0] music-off look, [1] music-on look
-    std::vector<engine::Node*> gSfx;  // [0] sound-off look, [1] sound-on look
+    std::vector<engine::Node*> gBgm;     // [0] music-off look, [1] music-on look
+    std::vector<engine::Node*> gSfx;     // [0] sound-off look, [1] sound-on look
+    std::vector<engine::Node*> gMotion;  // [0] full-motion look, [1] reduced-motion look
+    engine::Node* tNotation = nullptr;   // the notation button: a sample amount in it
+    engine::Node* tNotationName = nullptr;
 
     void OnShowPopup() override;
     void TouchBgm();
@@ -19,6 +23,10 @@ public:
     void TouchMoregame();
     void SetBgm();
     void SetSfx();
+    void TouchNotation();  // the next notation, round the three
+    void TouchMotion();
+    void SetNotation();
+    void SetMotion();
 
     void Bind(engine::Binder& binder) override;
     void Awake() override;

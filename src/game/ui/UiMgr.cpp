@@ -25,6 +25,7 @@
 #include "game/calls/ShareCalls.h"
 #include "game/calls/SoundCalls.h"
 #include "game/ui/SaveNotice.h"
+#include "game/ui/UnitLegend.h"
 #include "game/ui/utils/Utils.h"
 #include "services/sound/SOUND.h"
 
@@ -319,6 +320,7 @@ void UiMgr::SetFever() {
 void RegisterHudBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<UiMgr>("UiMgr");
     registry.Register<SaveNotice>("SaveNotice");
+    registry.Register<UnitLegend>("UnitLegend");
 }
 
 }  // namespace Prj::UI

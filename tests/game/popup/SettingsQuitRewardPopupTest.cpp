@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/save/SaveKeys.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/popup/PopupLogin.h"
 #include "game/popup/PopupSceneFixture.h"
 #include "game/popup/StoreLinks.h"
@@ -89,6 +90,55 @@ TEST_F(SettingsPopup, SoundSwitchClicksOnlyWhenSwitchedOnAndLaterEffectsFollowIt
     EXPECT_FLOAT_EQ(h->audio().Played().back().volume, 1.0f);
     EXPECT_EQ(Look("SoundRow/BtnSfx/Sfx"), "on");
     EXPECT_TRUE(data->Store().LoadBool(K::EFF));
+}
+
+TEST_F(SettingsPopup, NumberNotationGoesRoundTheThreeAndIsKeptAcrossARestart) {
+    GLOBAL::fEnergy = T_BigInteger(12345678901LL);
+    Open(POPUP::POPUP_CONFIG);
+    const std::string row = Path(POPUP::POPUP_CONFIG) + "/NotationRow/";
+    EXPECT_EQ(h->TextOf(row + "BtnNotation/Label"), "12.3c");
+    EXPECT_EQ(h->TextOf(row + "Name"), "letters");
+    const struct {
+        const char* sample;
+        const char* name;
+        int stored;
+    } kRound[] = {{"1.23e10", "scientific", 1}, {"12.3e9", "engineering", 2}, {"12.3c", "letters", 0}};
+    for (const auto& step : kRound) {
+        ASSERT_TRUE(Press(POPUP::POPUP_CONFIG, "NotationRow/BtnNotation"));
+        EXPECT_EQ(h->TextOf(row + "BtnNotation/Label"), step.sample);
+        EXPECT_EQ(h->TextOf(row + "Name"), step.name);
+        EXPECT_EQ(data->Store().LoadInt(K::NOTATION), step.stored);
+    }
+    ASSERT_TRUE(Press(POPUP::POPUP_CONFIG, "NotationRow/BtnNotation"));
+    GLOBAL::iNotation = 0;
+    Restart();
+    EXPECT_EQ(GLOBAL::iNotation, 1);
+}
+
+TEST_F(SettingsPopup, ReducedMotionStopsThePopupPunchAndIsKeptAcrossARestart) {
+    // The largest scale a popup reaches while it opens.
+    auto peakWhileOpening = [this](POPUP id) {
+        popups().ShowPopup(id);
+        float peak = 0;
+        for (int i = 0; i < 60; ++i) {
+            h->StepFrames(1);
+            if (auto* n = h->Find(Path(id))) peak = std::max(peak, n->localScale.x);
+        }
+        return peak;
+    };
+    EXPECT_GT(peakWhileOpening(POPUP::POPUP_CONFIG), 1.01f) << "the written opening punches past full size";
+    EXPECT_EQ(Look("MotionRow/BtnMotion/Motion"), "off");
+    ASSERT_TRUE(Press(POPUP::POPUP_CONFIG, "MotionRow/BtnMotion"));
+    EXPECT_EQ(Look("MotionRow/BtnMotion/Motion"), "on");
+    EXPECT_TRUE(h->engine().tweens().IsReducedMotion());
+    EXPECT_TRUE(data->Store().LoadBool(K::REDUCED_MOTION));
+    ASSERT_TRUE(Press(POPUP::POPUP_CONFIG, "BtnClose"));
+    h->StepSeconds(1);
+    EXPECT_LE(peakWhileOpening(POPUP::POPUP_CONFIG), 1.0f + 1e-4f);
+
+    GLOBAL::bReducedMotion = false;
+    Restart();
+    EXPECT_TRUE(GLOBAL::bReducedMotion);
 }
 
 TEST_F(SettingsPopup, StoreLinksFromTheSettingsOpenInTheBrowser) {

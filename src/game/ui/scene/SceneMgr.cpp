@@ -26,6 +26,8 @@ engine::Routine SceneMgr::GoOn() {
         core::Log::Error("start-up: no SceneMgr in the first scene; staying here");
         co_return;
     }
+    // The loaded setting reaches the engine before the first scene that moves anything.
+    Inst->engine().tweens().SetReducedMotion(GLOBAL::bReducedMotion);
     Inst->ChangeScene(GLOBAL::bFirst ? SCENE::INTRO : SCENE::GAME);
 }
 

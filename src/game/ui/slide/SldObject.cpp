@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log/Log.h"
+#include "core/state/GLOBAL.h"
 #include "engine/scene/Node.h"
 #include "engine/template/Binder.h"
 #include "game/ui/slide/BaseSlide.h"
@@ -89,6 +90,10 @@ const std::string& SldObject::LevelText(CachedText<int>& cache, int level) {
 
 void SldObject::SetText(engine::Node* label, std::string_view text) {
     if (label && label->text && label->text->value != text) label->text->value = std::string(text);
+}
+
+int SldObject::CurrentNotation() {
+    return Quellin::Global::GLOBAL::iNotation;
 }
 
 std::string SldObject::Join(std::string_view prefix, std::string_view text, std::string_view suffix) {

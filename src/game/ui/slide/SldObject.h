@@ -55,22 +55,26 @@ public:
 
 protected:
     // A label text and the amount it was made from: every tap refreshes every row, and formatting a
-    // big number costs far more than comparing it, so the text is made again only when the amount moves.
+    // big number costs far more than comparing it, so the text is made again only when the amount moves
+    // (or the player's number notation does).
     template <class Key>
     struct CachedText {
         Key key{};
         std::string text;
         bool valid = false;
+        int notation = 0;
         template <class Make>
         const std::string& Get(const Key& k, Make make) {
-            if (!valid || !(key == k)) {
+            if (!valid || !(key == k) || notation != CurrentNotation()) {
                 text = make(k);
                 key = k;
+                notation = CurrentNotation();
                 valid = true;
             }
             return text;
         }
     };
+    static int CurrentNotation();
     // The usual short form of an amount ("1.2A").
     static const std::string& Formatted(CachedText<T_BigInteger>& cache, const T_BigInteger& value);
     // "lv. " + level

@@ -13,6 +13,7 @@
 #include <random>
 #include <utility>
 
+#include "core/state/GLOBAL.h"
 #include "core/time/WallClock.h"
 
 namespace Quellin::util {
@@ -126,6 +127,42 @@ uint32_t Group(const uint32_t (&chunks)[kMaxChunks], int j) {
     return (chunks[j / 3] / kPow1000[j % 3]) % 1000;
 }
 
+constexpr uint32_t kPow10[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// The amount's first four decimal digits (it has `digits` >= 4 of them) as one number.
+uint32_t LeadingFour(const uint32_t (&chunks)[kMaxChunks], int digits) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int p = digits - 1 - i;  // the digit's place from the right
+        v = v * 10 + (chunks[p / 9] / kPow10[p % 9]) % 10;
+    }
+    return v;
+}
+
+// 1.23e45 (scientific) or 1.23e45 / 12.3e46 / 123e47 (engineering) for an amount of 4 or more digits.
+std::string ExponentLabel(const uint32_t (&chunks)[kMaxChunks], int digits, bool engineering, bool negative) {
+    uint32_t sig = (LeadingFour(chunks, digits) + 5) / 10;  // three significant digits, half up
+    int exponent = digits - 1;
+    if (sig == 1000) {
+        sig = 100;
+        ++exponent;
+    }
+    const int whole = engineering ? exponent % 3 + 1 : 1;  // digits before the point
+    exponent -= whole - 1;
+    char buf[16];
+    char* p = buf;
+    if (negative) *p++ = '-';
+    const char d[3] = {static_cast<char>('0' + sig / 100), static_cast<char>('0' + sig / 10 % 10),
+                       static_cast<char>('0' + sig % 10)};
+    for (int i = 0; i < 3; ++i) {
+        if (i == whole) *p++ = '.';
+        *p++ = d[i];
+    }
+    *p++ = 'e';
+    p = std::to_chars(p, buf + sizeof(buf), exponent).ptr;
+    return std::string(buf, p);
+}
+
 }  // namespace
 
 std::string Utils::formatNumberBI(const T_BigInteger& num) {
@@ -142,6 +179,8 @@ std::string Utils::formatNumberBI(const T_BigInteger& num) {
 
     if (k == 0) {
         p = WriteDigitsBackward(p, chunks[0]);
+    } else if (const int notation = Quellin::Global::GLOBAL::iNotation; notation != NOTATION_LETTERS) {
+        return ExponentLabel(chunks, digits, notation == NOTATION_ENGINEERING, negative);
     } else {
         // The shown value is every group from k down to `unit`, with the next group as one rounded
         // decimal. Above the table the unit stays "Z" and the groups above it are all shown.

@@ -39,8 +39,14 @@ public:
     // 1234567 -> "1.2b": the top three-digit group with one rounded decimal and the unit of its group;
     // below 1000 the plain digits. Amounts of 1000^53 and above keep the last unit "Z" and show all of
     // their digits above it (1000Z, 123456.7Z). Negative amounts get a minus sign before the label of
-    // their magnitude.
+    // their magnitude. The player's number setting (GLOBAL::iNotation) may ask for NOTATION_SCIENTIFIC
+    // (1.23e6: three significant digits, rounded half up) or NOTATION_ENGINEERING (1.23e6, 12.3e6,
+    // 123e6: exponents in steps of three) instead; below 1000 every notation gives the plain digits.
     static std::string formatNumberBI(const T_BigInteger& num);
+    static constexpr int NOTATION_LETTERS = 0;
+    static constexpr int NOTATION_SCIENTIFIC = 1;
+    static constexpr int NOTATION_ENGINEERING = 2;
+    static constexpr int NOTATION_COUNT = 3;
     // (number mod 1000) x 1000^index(unit); a unit outside the table counts as 1000^53.
     static T_BigInteger ConvertNumberToBI(int64_t number, std::string_view unit);
 

@@ -73,4 +73,32 @@ TEST(GameScene, EveryManagerIsBuiltAndBoundWhenAllClassesAreRegistered) {
     GLOBAL::ResetForTests();
 }
 
+TEST(GameScene, TheQuestionMarkOnTheEnergyCounterOpensAndClosesTheLegendOfTheUnits) {
+    GLOBAL::ResetForTests();
+    auto data = std::make_unique<Quellin::Manager::DataMgr>(core::SaveStore::kInMemory);
+    data->LoadData(false);
+    engine::HarnessOptions o;
+    o.scene = "GameScene";
+    o.setup = [](engine::Engine& e) { Prj::Game::RegisterGameBehaviours(e.registry()); };
+    {
+        engine::SceneHarness h(o);
+        h.StepSeconds(0.5);
+        if (Prj::Popup::PopupMgr::Inst) Prj::Popup::PopupMgr::Inst->HidePopupNow();
+        const std::string card = "Canvas/HUD/UnitLegend/Card";
+        EXPECT_FALSE(h.IsActive(card));
+        ASSERT_TRUE(h.Press("Canvas/HUD/UnitLegend/BtnLegend"));
+        EXPECT_TRUE(h.IsActive(card));
+        const std::string text = h.TextOf(card + "/Text");
+        for (const char* part :
+             {"a = thousand (10^3)", "b = million (10^6)", "z = 10^78", "A = 10^81", "Z = 10^156"})
+            EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+        const T_BigInteger energy = GLOBAL::fEnergy;
+        ASSERT_TRUE(h.Press(card));  // a tap on the card closes it and trains nothing
+        EXPECT_FALSE(h.IsActive(card));
+        EXPECT_EQ(GLOBAL::fEnergy, energy);
+    }
+    data.reset();
+    GLOBAL::ResetForTests();
+}
+
 }  // namespace

@@ -200,4 +200,16 @@ TEST_F(BuyAmountTest, RowsShowTheTotalOfTheChoiceAndOfferOnlyWhatThePressCanPay)
     EXPECT_FALSE(s.Find(kChest + "/BtnAble")->activeSelf());
 }
 
+TEST_F(BuyAmountTest, RowLabelsFollowTheNumberNotationAtTheNextRefresh) {
+    // The rows keep their texts while the amounts stay; a new notation must still reach them.
+    Start({"", -1, 30, [] { return T_BigInteger(0); }, 0, 0});
+    const std::string letters = s.Text(kMental + "/BtnOff/Price");
+    GLOBAL::iNotation = Utils::NOTATION_SCIENTIFIC;
+    s.Refresh();
+    const std::string scientific = s.Text(kMental + "/BtnOff/Price");
+    EXPECT_NE(scientific, letters);
+    EXPECT_EQ(scientific, Utils::formatNumberBI(GLOBAL::MentalStat.fLevelUpCost));
+    EXPECT_NE(scientific.find('e'), std::string::npos);
+}
+
 }  // namespace
