@@ -86,7 +86,7 @@ TEST_F(DataMgrTest, FirstStartGivesTheDefaultsAndWritesTheFullSaveAtOnce) {
     for (bool playable : GLOBAL::bPlayMini) EXPECT_TRUE(playable);
 
     std::set<std::string> expected = FullSaveKeys();
-    expected.insert({"BGM", "EFF", "OPTION_SAVE"});
+    expected.insert({"BGM", "EFF", "NOTATION", "REDUCED_MOTION", "OPTION_SAVE"});
     EXPECT_EQ(StoredKeys(path_), expected);
     EXPECT_FALSE(Store().LoadBool(K::bFirst));
 
