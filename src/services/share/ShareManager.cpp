@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 #include "core/log/Log.h"
 #include "core/state/DEFINE.h"
@@ -26,6 +29,23 @@ namespace {
 
 void SetLabel(engine::Node* label, const std::string& value) {
     if (label && label->text) label->text->value = value;
+}
+
+// The folder as the player knows it: the home folder as "~", a long path cut in front.
+std::string ShortPath(const std::filesystem::path& folder) {
+    const std::string full = folder.string();
+    const char* home = std::getenv("HOME");
+    const size_t skip = home && *home && full.rfind(home, 0) == 0 ? std::strlen(home) : 0;
+    std::string_view rest(full);
+    rest.remove_prefix(skip);
+    constexpr size_t kMax = 40;
+    std::string s = skip ? "~" : "";
+    if (rest.size() + s.size() > kMax) {
+        rest.remove_prefix(rest.size() - (kMax - 3));
+        s = "...";
+    }
+    s.append(rest);
+    return s;
 }
 
 std::string JobImgPath(int job) {
@@ -186,7 +206,9 @@ void ShareManager::Update() {
         if (result->ok) {
             lastSaved_ = result->path;
             core::Log::Info("share: picture saved to " + result->path.string());
-            ShowNotice("Saved to " + result->path.string(), true);
+            ShowNotice("Picture saved\n" + ShortPath(result->path.parent_path()) + "\n" +
+                           result->path.filename().string(),
+                       true);
         } else {
             core::Log::Error("share: " + result->error);
             ShowNotice("Could not save the picture", false);

@@ -211,6 +211,7 @@ TEST_F(ShareScene, OneShareATapSavedUnderThePicturesFolderAndTwitterGoesThroughT
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(core::PngCodec::Decode(bytes), GLOBAL::ScreenShot) << "the capture, pixel for pixel";
     EXPECT_TRUE(h->IsActive("Canvas/ShareManager/ShareNotice/BtnOpenFolder"));
+    Shoot("share_notice");
     h->StepSeconds(ShareManager::kNoticeSeconds + 0.1);
     EXPECT_FALSE(h->IsActive("Canvas/ShareManager/ShareNotice"));
 }
