@@ -251,6 +251,25 @@ TEST_F(Input, BackKeyIsSeenForOneFrame) {
     EXPECT_FALSE(engine.input().WasBackPressed());
 }
 
+TEST_F(Input, KeysReachNoOneWhileTheirHolderIsActive) {
+    engine::Node* overlay = canvas->CreateChild("Overlay");
+    engine.input().HoldKeysWhile(overlay);
+    const auto pressed = [this] {
+        engine.PostKey({engine::Key::Back, true});
+        engine.PostKey({engine::Key::Digit1, true});
+        engine.Step(0.016f);
+        return engine.input().WasBackPressed() || engine.input().WasKeyPressed(engine::Key::Digit1);
+    };
+    EXPECT_FALSE(pressed()) << "held";
+    overlay->SetActive(false);
+    EXPECT_TRUE(pressed()) << "an inactive holder holds nothing";
+    overlay->SetActive(true);
+    EXPECT_FALSE(pressed()) << "held again";
+    engine.Destroy(overlay);
+    engine.Step(0.016f);
+    EXPECT_TRUE(pressed()) << "released with its holder";
+}
+
 struct Scrolling : Input {
     engine::Node* view = nullptr;
     engine::Node* content = nullptr;

@@ -64,12 +64,18 @@ void InputSystem::Process() {
                 HandleWheel(q.wheel);
                 break;
             case Queued::Key:
+                if (KeysHeld()) break;
                 if (q.key.key == Key::Back && q.key.down) backPressed_ = true;
                 if (q.key.down) keysPressed_ |= 1u << static_cast<unsigned>(q.key.key);
                 break;
         }
     }
     processing_.clear();
+}
+
+bool InputSystem::KeysHeld() const {
+    const Node* holder = keyHolder_.Get();
+    return holder && holder->activeInHierarchy();
 }
 
 int InputSystem::Subscribe(GestureHandlers handlers) {

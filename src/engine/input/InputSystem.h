@@ -36,6 +36,10 @@ public:
     // its repeats).
     bool WasKeyPressed(Key key) const { return (keysPressed_ >> static_cast<unsigned>(key)) & 1u; }
     bool IsPointerDown() const { return !touches_.empty(); }
+    // While `node` is active in the hierarchy, key presses (Escape included) reach no one: an overlay
+    // drawn over the whole game (the desktop's full-screen advert) takes the keys as its blocker takes
+    // the pointer. Null releases them; so does the node's end.
+    void HoldKeysWhile(Node* node) { keyHolder_ = Ref<Node>(node); }
 
     int Subscribe(GestureHandlers handlers);
     void Unsubscribe(int id);
@@ -76,6 +80,7 @@ private:
         GestureHandlers handlers;
     };
 
+    bool KeysHeld() const;
     void HandlePointer(const PointerEvent& e);
     void HandleWheel(const WheelEvent& e);
     Touch* FindTouch(int pointerId);
@@ -83,6 +88,7 @@ private:
     void Emit(void (*pick)(const GestureHandlers&, const TouchEvent&), const TouchEvent& event);
 
     Engine& engine_;
+    Ref<Node> keyHolder_;
     std::vector<Queued> queue_;
     std::vector<Queued> processing_;
     std::vector<Touch> touches_;

@@ -82,6 +82,8 @@ void HouseAdView::ShowAdvert(const std::string& unit, bool rewarded, int countdo
     SetText(advert, "Card/Title", title);
     SetText(advert, "Card/Line", line);
     advert_ = advert;
+    // The game's keys wait under the advert too, also after a reward was paid and until it is closed.
+    engine().input().HoldKeysWhile(advert);
     unit_ = unit;
     rewarded_ = rewarded;
     rewardGiven_ = false;

@@ -35,7 +35,13 @@ TEST(HotkeysUnderAdvert, NoKeyTrainsOpensAPanelOrMutesUnderTheAdvert) {
     EXPECT_FALSE(GLOBAL::bSlideShow) << "no panel";
     EXPECT_TRUE(GLOBAL::bSFX) << "no mute";
 
-    s.h->StepSeconds(4.5);  // the countdown ends
+    s.h->StepSeconds(4.5);  // the countdown ends: the reward is paid, the advert stays until closed
+    ASSERT_TRUE(s.h->IsActive("HouseAds/HouseAd"));
+    for (Key k : {Key::Space, Key::Digit1, Key::M}) s.h->PressKey(k);
+    s.h->StepSeconds(1);
+    EXPECT_EQ(GLOBAL::fEnergy, energy) << "no training tap after the reward";
+    EXPECT_FALSE(GLOBAL::bSlideShow) << "no panel after the reward";
+    EXPECT_TRUE(GLOBAL::bSFX) << "no mute after the reward";
     ASSERT_TRUE(s.h->Press("HouseAds/HouseAd/BtnClose"));
     s.h->StepFrames(2);
     EXPECT_TRUE(GLOBAL::bBGM) << "the music is back";
