@@ -30,7 +30,8 @@ bool Meets(const PixelRect& a, const PixelRect& b) {
 
 }  // namespace
 
-void ChangedRegions::Update(const DrawList& list, const PixelRect& viewport, const Measure& measure) {
+void ChangedRegions::Update(const DrawList& list, const PixelRect& viewport, const Measure& measure,
+                            const Prepare& prepare) {
     if (!(viewport == viewport_)) whole_ = true;
     viewport_ = viewport;
     // Everything is drawn again at a new size, and every item's pixels are measured again.
@@ -39,6 +40,8 @@ void ChangedRegions::Update(const DrawList& list, const PixelRect& viewport, con
     previous_.swap(records_);
     records_.clear();
     used_.assign(previous_.size(), false);
+    changed_.clear();
+    toMeasure_.clear();
     bool mapped = false;
     size_t cursor = 0;  // the previous frame's items before this one are behind in the drawing order
     const auto& items = list.Items();
@@ -67,15 +70,21 @@ void ChangedRegions::Update(const DrawList& list, const PixelRect& viewport, con
             r.bounds = previous_[j].bounds;
             r.sameFrames = previous_[j].sameFrames + 1;
         } else {
-            r.bounds = measure(item);
-            Add(r.bounds);
-            if (j != kNone) Add(previous_[j].bounds);
+            changed_.push_back(&item);
+            toMeasure_.emplace_back(records_.size(), j);
         }
         if (j != kNone) {
             used_[j] = true;
             cursor = std::max(cursor, j + 1);
         }
         records_.push_back(std::move(r));
+    }
+    if (prepare && !changed_.empty()) prepare(changed_);
+    for (size_t m = 0; m < toMeasure_.size(); ++m) {
+        const auto [k, j] = toMeasure_[m];
+        records_[k].bounds = measure(*changed_[m]);
+        Add(records_[k].bounds);
+        if (j != kNone) Add(previous_[j].bounds);
     }
     for (size_t k = 0; k < previous_.size(); ++k)
         if (!used_[k]) Add(previous_[k].bounds);

@@ -32,11 +32,14 @@ public:
         std::shared_ptr<const core::Image> image;
     };
     using Measure = std::function<PixelRect(const DrawItem&)>;
+    // Sees the changed items before they are measured (to load what they draw in one go).
+    using Prepare = std::function<void(const std::vector<const DrawItem*>&)>;
 
     static constexpr size_t kMaxRects = 6;
 
     // Compares this frame's painted items with the last frame's. `viewport` is the canvas in pixels.
-    void Update(const DrawList& list, const PixelRect& viewport, const Measure& measure);
+    void Update(const DrawList& list, const PixelRect& viewport, const Measure& measure,
+                const Prepare& prepare = {});
     // The next Update reports the whole canvas (first frame, new size, new background).
     void Reset() { whole_ = true; }
 
@@ -54,6 +57,8 @@ private:
 
     std::vector<Record> records_, previous_;
     std::vector<bool> used_;
+    std::vector<const DrawItem*> changed_;
+    std::vector<std::pair<size_t, size_t>> toMeasure_;  // (record, previous record or none)
     std::unordered_map<const void*, size_t> where_;
     std::vector<PixelRect> rects_;
     PixelRect viewport_;

@@ -5,6 +5,8 @@
 
 #include "engine/render/RtlText.h"
 #include "engine/render/ShapeRasterizer.h"
+#include "engine/scene/DrawList.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 namespace {
@@ -311,12 +313,29 @@ void Painter::DrawShape(const Shape& shape, const Rect& local, const Affine2& to
     DrawQuad(tex, local, toCanvas, corners, fill);
 }
 
+void Painter::SpritePixels(const Rect& local, const Affine2& toCanvas, int& w, int& h) const {
+    const float ppu = letterbox_.PixelsPerUnit();
+    w = static_cast<int>(std::ceil(local.w * toCanvas.ScaleX() * ppu - 0.01f));
+    h = static_cast<int>(std::ceil(local.h * toCanvas.ScaleY() * ppu - 0.01f));
+}
+
+void Painter::PrefetchSprites(const std::vector<const DrawItem*>& items) {
+    std::vector<SvgCache::Request> requests;
+    for (const DrawItem* item : items) {
+        const Node& n = *item->node;
+        if (!n.sprite || n.sprite->image || n.sprite->path.empty()) continue;
+        SvgCache::Request r{n.sprite->path, 0, 0};
+        SpritePixels(n.LocalRect(), item->toCanvas, r.w, r.h);
+        requests.push_back(std::move(r));
+    }
+    svgs_.Prefetch(requests);
+}
+
 void Painter::DrawSprite(const Sprite& sprite, const Rect& local, const Affine2& toCanvas, float alpha,
                          const ImageFill* fill) {
     if (local.IsEmpty() || alpha <= 0.0f || sprite.color.a <= 0.0f) return;
-    const float ppu = letterbox_.PixelsPerUnit();
-    const int w = static_cast<int>(std::ceil(local.w * toCanvas.ScaleX() * ppu - 0.01f));
-    const int h = static_cast<int>(std::ceil(local.h * toCanvas.ScaleY() * ppu - 0.01f));
+    int w = 0, h = 0;
+    SpritePixels(local, toCanvas, w, h);
     SDL_Texture* tex = sprite.image ? images_.Get(sprite.image, sprite.mask) : svgs_.Get(sprite.path, w, h);
     if (!tex) return;
     const Color c = sprite.color.WithAlpha(sprite.color.a * alpha);

@@ -25,6 +25,8 @@
 
 namespace engine {
 
+struct DrawItem;
+
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer);
@@ -49,6 +51,9 @@ public:
                     const ImageFill* fill = nullptr);
     void DrawText(const Text& text, const Rect& local, const Affine2& toCanvas, float alpha);
 
+    // Rasterises the SVG sprites of `items` that are not cached yet, side by side (a new screen).
+    void PrefetchSprites(const std::vector<const DrawItem*>& items);
+
     // Later draws stay inside `canvasRect` (canvas units, y up) and the canvas; nullptr: the canvas only.
     void SetClip(const Rect* canvasRect);
 
@@ -70,6 +75,8 @@ private:
                   const ImageFill* fill, bool flipX = false, bool flipY = false);
     SDL_Texture* ShapeTexture(const Shape& shape, int w, int h, float radius, float outline);
     SDL_FPoint ToPixel(const Affine2& toCanvas, float x, float y) const;
+    // The pixel size a sprite over `local` is rasterised at.
+    void SpritePixels(const Rect& local, const Affine2& toCanvas, int& w, int& h) const;
     // While measuring: adds the pixels of float bounds [x0, x1) x [y0, y1), widened to whole pixels and
     // one more each side (the renderer's rounding and filtering), cut to the clip.
     void Measure(float x0, float y0, float x1, float y1);

@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "core/log/Log.h"
 #include "engine/render/RenderAssets.h"
@@ -53,43 +55,33 @@ SDL_Surface* SvgCache::Rasterise(const std::string& svg, int w, int h) {
     return surface;
 }
 
-SDL_Texture* SvgCache::Get(std::string_view sprite, int w, int h) {
-    if (w <= 0 || h <= 0 || sprite.empty()) return nullptr;
-    w = BucketSize(w);
-    h = BucketSize(h);
+void SvgCache::MakeKey(std::string_view sprite, int w, int h) {
     key_.assign(sprite.data(), sprite.size());
     key_ += '|';
     key_ += std::to_string(w);
     key_ += 'x';
     key_ += std::to_string(h);
-    if (auto it = textures_.find(key_); it != textures_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.texture;
-    }
+}
+
+const std::string* SvgCache::FileOf(std::string_view sprite) {
     const std::string name(sprite);
-    auto fit = files_.find(name);
-    if (fit == files_.end()) {
-        if (missing_.count(name)) return nullptr;
-        const std::string file = SpriteFilePath(sprite);
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            missing_[name] = true;
-            core::Log::Error("render: sprite not found : " + file);
-            return nullptr;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        fit = files_.emplace(name, text.str()).first;
-    }
-    Entry entry;
-    entry.lastUsed = frame_;
-    SDL_Surface* surface = Rasterise(fit->second, w, h);
-    if (!surface) {
+    if (auto fit = files_.find(name); fit != files_.end()) return &fit->second;
+    if (missing_.count(name)) return nullptr;
+    const std::string file = SpriteFilePath(sprite);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
         missing_[name] = true;
-        files_.erase(fit);
-        core::Log::Error("render: cannot read sprite " + name + " (" + IMG_GetError() + ")");
+        core::Log::Error("render: sprite not found : " + file);
         return nullptr;
     }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return &files_.emplace(name, text.str()).first->second;
+}
+
+SDL_Texture* SvgCache::Store(SDL_Surface* surface) {
+    Entry entry;
+    entry.lastUsed = frame_;
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (entry.texture) {
@@ -98,6 +90,66 @@ SDL_Texture* SvgCache::Get(std::string_view sprite, int w, int h) {
     }
     textures_.emplace(key_, entry);
     return entry.texture;
+}
+
+SDL_Texture* SvgCache::Get(std::string_view sprite, int w, int h) {
+    if (w <= 0 || h <= 0 || sprite.empty()) return nullptr;
+    w = BucketSize(w);
+    h = BucketSize(h);
+    MakeKey(sprite, w, h);
+    if (auto it = textures_.find(key_); it != textures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    const std::string* svg = FileOf(sprite);
+    if (!svg) return nullptr;
+    SDL_Surface* surface = Rasterise(*svg, w, h);
+    if (!surface) {
+        const std::string name(sprite);
+        missing_[name] = true;
+        files_.erase(name);
+        core::Log::Error("render: cannot read sprite " + name + " (" + IMG_GetError() + ")");
+        return nullptr;
+    }
+    return Store(surface);
+}
+
+void SvgCache::Prefetch(const std::vector<Request>& requests) {
+    struct Job {
+        std::string key;
+        const std::string* svg = nullptr;
+        int w = 0, h = 0;
+        SDL_Surface* surface = nullptr;
+    };
+    std::vector<Job> jobs;
+    for (const Request& r : requests) {
+        if (r.w <= 0 || r.h <= 0 || r.sprite.empty()) continue;
+        const int w = BucketSize(r.w), h = BucketSize(r.h);
+        MakeKey(r.sprite, w, h);
+        if (textures_.count(key_) ||
+            std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key_; }))
+            continue;
+        if (const std::string* svg = FileOf(r.sprite)) jobs.push_back({key_, svg, w, h, nullptr});
+    }
+    if (jobs.empty()) return;
+    // The files are read and the textures made here; only the rasterising (SDL_image's own memory
+    // and nothing shared) runs on the threads.
+    const size_t threads =
+        std::min<size_t>({jobs.size(), 4, std::max(1u, std::thread::hardware_concurrency())});
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i].surface = Rasterise(*jobs[i].svg, jobs[i].w, jobs[i].h);
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    for (Job& j : jobs) {
+        if (!j.surface) continue;  // Get tries again and reports it
+        key_ = j.key;
+        Store(j.surface);
+    }
 }
 
 void SvgCache::EndFrame() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +21,13 @@ public:
 
     // The texture of `sprite` (a path under assets/Sprites/) rasterised at about w × h pixels.
     SDL_Texture* Get(std::string_view sprite, int w, int h);
+    struct Request {
+        std::string sprite;
+        int w = 0, h = 0;
+    };
+    // Rasterises the requests not cached yet side by side on a few threads (a new screen's sprites),
+    // so that the Get calls that follow find them. The same pixels as Get's own rasterisation.
+    void Prefetch(const std::vector<Request>& requests);
     // The size Get rasterises at for a requested size.
     static int BucketSize(int pixels);
 
@@ -28,6 +36,11 @@ public:
 
 private:
     static SDL_Surface* Rasterise(const std::string& svg, int w, int h);
+    // The cache key of a bucketed size, in key_.
+    void MakeKey(std::string_view sprite, int w, int h);
+    // The file's text, read once; nullptr when it is missing (reported once).
+    const std::string* FileOf(std::string_view sprite);
+    SDL_Texture* Store(SDL_Surface* surface);  // as the texture of key_; frees the surface
     struct Entry {
         SDL_Texture* texture = nullptr;
         uint64_t lastUsed = 0;

@@ -280,16 +280,23 @@ void WindowRenderer::Draw(const DrawList& list, const Camera&) {
 }
 
 bool WindowRenderer::DrawChanges(const DrawList& list, const Letterbox& canvas) {
+    constexpr size_t kManyChanged = 24;
     const PixelRect& v = canvas.Viewport();
     SDL_SetRenderTarget(renderer_, scratch_);
     painter_->BeginCanvas(canvas);
-    changes_.Update(list, v, [this](const DrawItem& item) {
-        painter_->BeginMeasure();
-        bool clipped = true;  // sets the item's clip, or none
-        PaintItem(*painter_, item, clipped);
-        painter_->SetClip(nullptr);
-        return painter_->EndMeasure();
-    });
+    changes_.Update(
+        list, v,
+        [this](const DrawItem& item) {
+            painter_->BeginMeasure();
+            bool clipped = true;  // sets the item's clip, or none
+            PaintItem(*painter_, item, clipped);
+            painter_->SetClip(nullptr);
+            return painter_->EndMeasure();
+        },
+        [this](const std::vector<const DrawItem*>& changed) {
+            // A new screen: its sprites are rasterised side by side rather than one by one as drawn.
+            if (changed.size() >= kManyChanged) painter_->PrefetchSprites(changed);
+        });
     const auto& records = changes_.Records();
     // The kept bottom holds while its items are the first ones, unchanged.
     bool keptHolds = kept_.size() <= records.size();
