@@ -107,7 +107,8 @@ TEST(TextFit, EveryKeyedLabelFitsItsBoxInEveryLanguage) {
         h.StepFrames(1);
     }
     std::set<std::string> known;
-    std::ifstream list(fs::path(__FILE__).parent_path() / "TextFitKnown.txt");
+    std::ifstream list(fs::path(HARNOK_ASSET_DIR).parent_path() / "tests/game/content/TextFitKnown.txt");
+    ASSERT_TRUE(list) << "TextFitKnown.txt cannot be read";
     for (std::string line; std::getline(list, line);)
         if (!line.empty() && line[0] != '#') known.insert(line);
     std::string added;
