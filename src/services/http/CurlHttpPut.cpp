@@ -1,5 +1,3 @@
-#include <curl/curl.h>
-
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -7,6 +5,7 @@
 #include <thread>
 
 #include "services/http/CurlHttpPut.h"
+#include "services/net/HttpClient.h"
 
 namespace Quellin::Platform {
 namespace {
@@ -15,11 +14,6 @@ using Tarvik::AppEvent::HttpHeaders;
 using Tarvik::AppEvent::HttpReply;
 using Tarvik::AppEvent::IHttpPut;
 
-size_t Collect(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
-}
-
 struct Job {
     std::string url, body;
     HttpHeaders headers;
@@ -27,41 +21,25 @@ struct Job {
     std::shared_ptr<HttpReply> reply;
 };
 
+// A request succeeds when an answer came without an HTTP error status.
 void Run(Job& job) {
-    HttpReply& r = *job.reply;
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        r.error = "cannot start a request";
-        return;
+    net::HttpPostRequest request;
+    request.method = "PUT";
+    request.url = job.url;
+    request.body = std::move(job.body);
+    request.timeoutMs = job.timeout * 1000;
+    for (auto& [name, value] : job.headers) {
+        if (name == "Content-Type")
+            request.contentType = value;
+        else
+            request.headers.emplace_back(name, value);
     }
-    curl_slist* headers = nullptr;
-    for (const auto& [name, value] : job.headers)
-        headers = curl_slist_append(headers, (name + ": " + value).c_str());
-    char errorText[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.body.data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(job.body.size()));
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, job.timeout);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, job.timeout);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r.body);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
-    if (code != CURLE_OK)
-        r.error = errorText[0] ? errorText : curl_easy_strerror(code);
-    else if (r.status >= 400)
-        r.error = "HTTP " + std::to_string(r.status);
-    else
-        r.ok = true;
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
+    const net::HttpResponse response = net::HttpClient::Post(request);
+    HttpReply& r = *job.reply;
+    r.status = response.status;
+    r.body = response.body;
+    r.ok = response.status > 0 && response.status < 400;
+    r.error = r.ok ? "" : response.status >= 400 ? "HTTP " + std::to_string(response.status) : response.error;
 }
 
 class CurlHttpPut final : public IHttpPut {
@@ -113,8 +91,6 @@ private:
 }  // namespace
 
 std::shared_ptr<Tarvik::AppEvent::IHttpPut> MakeCurlHttpPut() {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)initialised;
     return std::make_shared<CurlHttpPut>();
 }
 
