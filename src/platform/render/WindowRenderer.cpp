@@ -403,7 +403,7 @@ Letterbox WindowRenderer::ScreenLetterbox() const {
 
 core::Image WindowRenderer::RenderImage(const DrawList& list, const Camera&, const Rect& canvasRect) {
     if (!renderer_) return {};
-    const PixelRect& v = CurrentLetterbox().Viewport();
+    const PixelRect v = CurrentLetterbox().Viewport();  // a copy: the letterbox is a temporary
     if (v.IsEmpty()) return {};
     int w = 0, h = 0;
     if (capture_) SDL_QueryTexture(capture_, nullptr, nullptr, &w, &h);

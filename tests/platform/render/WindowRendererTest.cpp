@@ -8,6 +8,8 @@
 
 #include "engine/harness/SceneHarness.h"
 #include "engine/render/TestScene.h"
+#include "engine/scene/DrawList.h"
+#include "engine/scene/Node.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/WindowRenderer.h"
 
@@ -87,6 +89,34 @@ TEST(WindowRenderer, AnUnchangedFrameIsNotShownAgainUnlessTheConsoleWantsFrames)
     window.RequestPresent();  // exposed
     window.Draw(list, h.engine().camera());
     EXPECT_EQ(window.FramesPresented(), 3u);
+}
+
+TEST(WindowRenderer, ACaptureOfSomeLayersLeavesTheShownFrameAsItWas) {
+    WindowRenderer window;
+    if (!window.IsOpen()) GTEST_SKIP() << "no video driver (SDL_VIDEODRIVER=offscreen gives one)";
+    HarnessOptions o;
+    o.scene = "TestScene";
+    o.setup = [](Engine& e) { RegisterTestSceneBehaviours(e.registry()); };
+    SceneHarness h(o);
+    h.StepFrames(1);
+    SDL_SetWindowSize(window.window(), 375, 568);
+    window.Draw(h.engine().BuildDrawList(), h.engine().camera());
+    const Rect buttonRect{-335, -38, 300, 96};
+    const core::Image shown = window.CaptureImage(buttonRect);
+    ASSERT_FALSE(shown.IsEmpty());
+
+    DrawList all;
+    all.Build(h.engine().Root(), h.engine().camera(), [](const Node&) { return true; });
+    EXPECT_EQ(window.RenderImage(all, h.engine().camera(), buttonRect), shown)
+        << "everything: the same picture";
+    DrawList noButtons;
+    noButtons.Build(h.engine().Root(), h.engine().camera(), [](const Node& n) { return !n.button; });
+    const core::Image without = window.RenderImage(noButtons, h.engine().camera(), buttonRect);
+    ASSERT_EQ(without.width, shown.width);
+    const size_t at = (static_cast<size_t>(without.height / 4) * without.width + without.width / 8) * 4;
+    EXPECT_GT(shown.rgba[at], 220) << "the orange button on screen";
+    EXPECT_FALSE(without.rgba[at] > 220 && without.rgba[at + 2] < 120) << "no button in the capture";
+    EXPECT_EQ(window.CaptureImage(buttonRect), shown) << "the shown frame is untouched";
 }
 
 }  // namespace
