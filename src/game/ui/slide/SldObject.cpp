@@ -88,6 +88,20 @@ const std::string& SldObject::LevelText(CachedText<int>& cache, int level) {
     return cache.Get(level, [](int n) { return Join("lv. ", std::to_string(n)); });
 }
 
+void SldObject::WriteLevelTexts(WrittenTexts& last, const WrittenTexts& now, const std::string& level,
+                                const std::string& value, const std::string& gain, const std::string& price) {
+    if (now == last) return;
+    last = now;
+    SetText(tLv, level);
+    SetText(tEnergy, value);
+    SetText(At(tBtnUp, 0), gain);
+    SetText(At(tBtnEnergy, 0), price);
+    if (now.active) {
+        SetText(At(tBtnUp, 1), gain);
+        SetText(At(tBtnEnergy, 1), price);
+    }
+}
+
 void SldObject::SetText(engine::Node* label, std::string_view text) {
     if (label && label->text && label->text->value != text) label->text->value = std::string(text);
 }

@@ -63,6 +63,7 @@ protected:
         std::string text;
         bool valid = false;
         int notation = 0;
+        unsigned version = 0;  // counts the times the text was made: tells a label write it can skip
         template <class Make>
         const std::string& Get(const Key& k, Make make) {
             if (!valid || !(key == k) || notation != CurrentNotation()) {
@@ -70,11 +71,25 @@ protected:
                 key = k;
                 notation = CurrentNotation();
                 valid = true;
+                ++version;
             }
             return text;
         }
     };
     static int CurrentNotation();
+    // What a level row (mental, muscle) last wrote into its level, value, gain and price labels: the
+    // cache each text came from and its version. Every tap refreshes every row and most taps change
+    // none of its texts; only the row writes these labels, so the same texts need not be compared again.
+    struct WrittenTexts {
+        unsigned level = 0, value = 0, gain = 0, price = 0;
+        bool many = false;     // gain and price from the many-level caches
+        bool active = false;   // the active button's labels written too
+        bool written = false;  // anything written yet
+        bool operator==(const WrittenTexts&) const = default;
+    };
+    // Writes the labels unless `now` is what they were last written with (`last`, updated).
+    void WriteLevelTexts(WrittenTexts& last, const WrittenTexts& now, const std::string& level,
+                         const std::string& value, const std::string& gain, const std::string& price);
     // The usual short form of an amount ("1.2A").
     static const std::string& Formatted(CachedText<T_BigInteger>& cache, const T_BigInteger& value);
     // "lv. " + level

@@ -43,7 +43,10 @@ void SldObjectMental::SetUpgrade() {
         bFirst = false;
     }
     const auto& stat = GLOBAL::MentalStat;
-    offer_ = {};
+    // A single level unless a many-level offer is made below. Its price is not cleared: a single-level
+    // offer's price is never read (the row shows the stat's own), and clearing it costs every tap.
+    offer_.levels = 1;
+    offer_.affordable = false;
     if (!BuyAmount::IsSingle() && !BuyAmount::IsBuying())
         offer_ = BuyAmount::MentalOffer(stat, BuyAmount::Current(), GLOBAL::fEnergy);
     if (stat.iLevel < DEFINE::MAX_LEVEL) {
@@ -60,8 +63,8 @@ void SldObjectMental::SetUpgrade() {
 
 void SldObjectMental::SetData() {
     const auto& stat = GLOBAL::MentalStat;
-    SetText(tLv, LevelText(levelText_, stat.iLevel));
-    SetText(tEnergy, Formatted(valueText_, stat.fCurStat));
+    const std::string& level = LevelText(levelText_, stat.iLevel);
+    const std::string& value = Formatted(valueText_, stat.fCurStat);
     const bool many = offer_.levels > 1;
     const std::string& gain =
         many ? levelsText_.Get(offer_.levels, [](int n) { return Join("+", std::to_string(n), " lv."); })
@@ -69,12 +72,14 @@ void SldObjectMental::SetData() {
                              [](const T_BigInteger& v) { return Join("+", Utils::formatNumberBI(v)); });
     const std::string& price =
         many ? Formatted(totalText_, offer_.price) : Formatted(priceText_, stat.fLevelUpCost);
-    SetText(At(tBtnUp, 0), gain);
-    SetText(At(tBtnEnergy, 0), price);
-    if (bLevelUp) {
-        SetText(At(tBtnUp, 1), gain);
-        SetText(At(tBtnEnergy, 1), price);
-    }
+    const WrittenTexts now{levelText_.version,
+                           valueText_.version,
+                           many ? levelsText_.version : gainText_.version,
+                           many ? totalText_.version : priceText_.version,
+                           many,
+                           bLevelUp,
+                           true};
+    WriteLevelTexts(written_, now, level, value, gain, price);
 }
 
 void SldObjectMental::TouchUpgrade() {

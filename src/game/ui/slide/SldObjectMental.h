@@ -28,6 +28,7 @@ private:
     CachedText<T_BigInteger> valueText_;
     CachedText<T_BigInteger> gainText_;
     CachedText<T_BigInteger> priceText_;
+    WrittenTexts written_;
 };
 
 }  // namespace Prj::Slide

@@ -43,7 +43,10 @@ void SldObjectMuscle::SetUpgrade() {
         bFirst = false;
     }
     auto& stat = Stat(muscleType);
-    offer_ = {};
+    // A single level unless a many-level offer is made below. Its price is not cleared: a single-level
+    // offer's price is never read (the row shows the stat's own), and clearing it costs every tap.
+    offer_.levels = 1;
+    offer_.affordable = false;
     if (!BuyAmount::IsSingle() && !BuyAmount::IsBuying())
         offer_ = BuyAmount::MuscleOffer(stat, BuyAmount::Current(), GLOBAL::fEnergy);
     if (stat.iLevel >= DEFINE::MAX_LEVEL) {
@@ -63,8 +66,8 @@ void SldObjectMuscle::SetUpgrade() {
 
 void SldObjectMuscle::SetData() {
     const auto& stat = Stat(muscleType);
-    SetText(tLv, LevelText(levelText_, stat.iLevel - 1));
-    SetText(tEnergy, Formatted(valueText_, stat.fCurStat));
+    const std::string& level = LevelText(levelText_, stat.iLevel - 1);
+    const std::string& value = Formatted(valueText_, stat.fCurStat);
     const bool many = offer_.levels > 1;
     const std::string& gain =
         many ? levelsText_.Get(offer_.levels, [](int n) { return Join("+", std::to_string(n), " lv."); })
@@ -72,12 +75,14 @@ void SldObjectMuscle::SetData() {
                              [](const T_BigInteger& v) { return Join("+", Utils::formatNumberBI(v)); });
     const std::string& price =
         many ? Formatted(totalText_, offer_.price) : Formatted(priceText_, stat.fLevelUpCost);
-    SetText(At(tBtnUp, 0), gain);
-    SetText(At(tBtnEnergy, 0), price);
-    if (stat.bLevelUp) {
-        SetText(At(tBtnUp, 1), gain);
-        SetText(At(tBtnEnergy, 1), price);
-    }
+    const WrittenTexts now{levelText_.version,
+                           valueText_.version,
+                           many ? levelsText_.version : gainText_.version,
+                           many ? totalText_.version : priceText_.version,
+                           many,
+                           stat.bLevelUp,
+                           true};
+    WriteLevelTexts(written_, now, level, value, gain, price);
 }
 
 void SldObjectMuscle::TouchUpgrade() {

@@ -212,4 +212,99 @@ TEST_F(BuyAmountTest, RowLabelsFollowTheNumberNotationAtTheNextRefresh) {
     EXPECT_NE(scientific.find('e'), std::string::npos);
 }
 
+// A level row writes its labels only when a text it shows was made again or its button came or went:
+// whatever way a shown value moves, the next refresh shows it (the mental row).
+struct RowTextCase {
+    const char* name;
+    int level;   // the mental level at the start
+    int energy;  // at the start, the panel open on x1
+    std::function<void(slidetest::SlideScene&)> steps;
+    std::map<std::string, std::string> texts;  // below the row
+};
+
+T_BigInteger MentalTotal(int levels) {
+    T_BigInteger total, price = 15;
+    for (int i = 0; i < levels; ++i) {
+        total += price;
+        price = price + price * 80 / 100;
+    }
+    return total;
+}
+
+const RowTextCase kRowTextCases[] = {
+    // The button's labels were never written while it was hidden: they still hold the template's
+    // level-1 texts.
+    {"TheButtonComingShowsItsLabels",
+     3,
+     10,
+     [](slidetest::SlideScene& s) {
+         GLOBAL::fEnergy = 100;
+         s.Refresh();
+     },
+     {{"BtnAble/Price", "48"}, {"BtnOff/Price", "48"}, {"LvBg/Lv", "lv. 3"}}},
+    {"TenOneAndTenAgain",
+     1,
+     100,
+     [](slidetest::SlideScene& s) {
+         ASSERT_TRUE(s.h->Press(Tab("MentalSld", 1)));
+         ASSERT_TRUE(s.h->Press(Tab("MentalSld", 0)));
+         ASSERT_TRUE(s.h->Press(Tab("MentalSld", 1)));
+     },
+     {{"BtnOff/Up", "+10 lv."}, {"BtnOff/Price", Utils::formatNumberBI(MentalTotal(10))}}},
+    {"OneTenAndOneAgain",
+     1,
+     100,
+     [](slidetest::SlideScene& s) {
+         ASSERT_TRUE(s.h->Press(Tab("MentalSld", 1)));
+         ASSERT_TRUE(s.h->Press(Tab("MentalSld", 0)));
+     },
+     {{"BtnOff/Up", "+1"}, {"BtnOff/Price", "15"}, {"BtnAble/Up", "+1"}, {"BtnAble/Price", "15"}}},
+    {"MaxGrowsWithTheEnergy",
+     1,
+     100,
+     [](slidetest::SlideScene& s) {
+         ASSERT_TRUE(s.h->Press(Tab("MentalSld", 2)));
+         GLOBAL::fEnergy = 200;
+         s.Refresh();
+     },
+     {{"BtnAble/Up", "+4 lv."}, {"BtnAble/Price", Utils::formatNumberBI(MentalTotal(4))}}},
+    {"MaxFallsBackToOneLevel",
+     1,
+     100,
+     [](slidetest::SlideScene& s) {
+         ASSERT_TRUE(s.h->Press(Tab("MentalSld", 2)));
+         GLOBAL::fEnergy = 10;
+         s.Refresh();
+     },
+     {{"BtnOff/Up", "+1"}, {"BtnOff/Price", "15"}}},
+    {"APurchaseMovesLevelAndPrice",
+     1,
+     100,
+     [](slidetest::SlideScene& s) { ASSERT_TRUE(s.h->Press(kMental + "/BtnAble")); },
+     {{"LvBg/Lv", "lv. 2"}, {"BtnOff/Price", "27"}, {"BtnAble/Price", "27"}}},
+};
+
+class RowTextsTest : public testing::TestWithParam<RowTextCase> {
+protected:
+    slidetest::SlideScene s;
+};
+
+TEST_P(RowTextsTest, FollowEveryChangeOfWhatTheRowShows) {
+    const RowTextCase& c = GetParam();
+    s.Boot([&] {
+        GLOBAL::MentalStat.iLevel = c.level;
+        Prj::Data::LevelStep::ReplayMental(GLOBAL::MentalStat);
+        GLOBAL::fEnergy = c.energy;
+    });
+    ASSERT_TRUE(s.h->Press(kBar + "BtnMental"));
+    s.h->StepSeconds(0.3);
+    c.steps(s);
+    for (const auto& [label, text] : c.texts) EXPECT_EQ(s.Text(kMental + "/" + label), text) << label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RowTextsTest, testing::ValuesIn(kRowTextCases),
+                         [](const testing::TestParamInfo<RowTextCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
 }  // namespace
