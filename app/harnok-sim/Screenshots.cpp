@@ -235,6 +235,12 @@ void FirstEvening(Shots& shots, const fs::path& keep) {
 
     if (p.TapButton(p.FindButton("BtnSetup")) && p.WaitForPopup(POPUP::POPUP_CONFIG)) {
         shots.Take(p, "popup_settings.png");
+        if (p.PressInPopup("BtnStats")) {
+            shots.Take(p, "popup_statistics.png");
+            p.PressInPopup("StatsCard");
+        } else {
+            shots.Fail("the settings popup has no statistics button");
+        }
         // Scientific numbers on the main screen, then round the other two back to letters.
         if (p.PressInPopup("BtnNotation")) {
             p.CloseAllPopups();

@@ -171,6 +171,7 @@ void DataMgr::SaveData() {
         SaveTuto();
         SaveHome();
         SaveAchiveAll();
+        SaveStats();
         SaveRewardTime();
         SaveMiniTime();
         SaveSkinColor();
@@ -316,6 +317,18 @@ void DataMgr::SaveAchiveAll() {
             store_.SaveBigInteger(K::Indexed(K::AchiveData, i), GLOBAL::AchiveData[i]);
             store_.SaveInt(K::Indexed(K::AchiveLv, i), GLOBAL::AchiveLv[i]);
         }
+    });
+}
+
+void DataMgr::SaveStats() {
+    Write([&] {
+        store_.SaveInt(K::STAT_PLAY_SECONDS, GLOBAL::iStatPlaySeconds);
+        store_.SaveInt(K::STAT_FEVERS, GLOBAL::iStatFevers);
+        store_.SaveInt(K::STAT_PURCHASES, GLOBAL::iStatPurchases);
+        store_.SaveBigInteger(K::STAT_TOP_ENERGY, GLOBAL::fStatTopEnergy);
+        store_.SaveBigInteger(K::STAT_TOP_MONEY, GLOBAL::fStatTopMoney);
+        store_.SaveInt(K::STAT_MINIGAMES, GLOBAL::iStatMinigames);
+        store_.SaveInt(K::STAT_MATCHES, GLOBAL::iStatMatches);
     });
 }
 

@@ -93,6 +93,7 @@ public:
     void SaveHome();
     void SaveAchive(int i);
     void SaveAchiveAll();
+    void SaveStats();  // the play statistics (also part of the full save)
     void SaveRewardTime();
     void SaveMiniTime();
     void SaveSkinColor();

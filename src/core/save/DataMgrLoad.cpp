@@ -1,5 +1,7 @@
 #include "core/save/DataMgr.h"
 
+#include <limits>
+
 // The load of DataMgr.
 // Contents
 //   1. LoadData: retries while locked, first start, repaired or damaged file
@@ -233,6 +235,14 @@ void DataMgr::ReadSave(core::DateTime now, core::KeyReader& read) {
     LoadMiniTime();
 
     GLOBAL::iJewel = read.Int(K::iJewel, 0);
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    GLOBAL::iStatPlaySeconds = read.Int(K::STAT_PLAY_SECONDS, 0, 0, kMost);
+    GLOBAL::iStatFevers = read.Int(K::STAT_FEVERS, 0, 0, kMost);
+    GLOBAL::iStatPurchases = read.Int(K::STAT_PURCHASES, 0, 0, kMost);
+    GLOBAL::fStatTopEnergy = read.Big(K::STAT_TOP_ENERGY, 0);
+    GLOBAL::fStatTopMoney = read.Big(K::STAT_TOP_MONEY, 0);
+    GLOBAL::iStatMinigames = read.Int(K::STAT_MINIGAMES, 0, 0, kMost);
+    GLOBAL::iStatMatches = read.Int(K::STAT_MATCHES, 0, 0, kMost);
     GLOBAL::nowTime = read.Time(K::nowTime, now);
     const auto colours = static_cast<int32_t>(DEFINE::SKIN_COLOR.size());
     GLOBAL::iSkinColorIdx = read.Int(K::iSkinColorIdx, 1, 0, colours - 1);

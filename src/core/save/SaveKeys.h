@@ -14,6 +14,14 @@ inline constexpr std::string_view EFF = "EFF";
 // Later settings; a save without them reads the defaults (letters, full motion).
 inline constexpr std::string_view NOTATION = "NOTATION";
 inline constexpr std::string_view REDUCED_MOTION = "REDUCED_MOTION";
+// Play statistics, with the full save; a save without them starts them from zero.
+inline constexpr std::string_view STAT_PLAY_SECONDS = "STAT_PLAY_SECONDS";
+inline constexpr std::string_view STAT_FEVERS = "STAT_FEVERS";
+inline constexpr std::string_view STAT_PURCHASES = "STAT_PURCHASES";
+inline constexpr std::string_view STAT_TOP_ENERGY = "STAT_TOP_ENERGY";
+inline constexpr std::string_view STAT_TOP_MONEY = "STAT_TOP_MONEY";
+inline constexpr std::string_view STAT_MINIGAMES = "STAT_MINIGAMES";
+inline constexpr std::string_view STAT_MATCHES = "STAT_MATCHES";
 inline constexpr std::string_view tFace = "tFace";
 inline constexpr std::string_view bFaceHave = "bFaceHave";
 inline constexpr std::string_view MuscleStat = "MuscleStat";  // + index

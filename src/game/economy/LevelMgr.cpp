@@ -45,6 +45,7 @@ void LevelMgr::LevelUpMental(bool withSound) {
     auto& stat = GLOBAL::MentalStat;
     if (withSound) Calls::Sound::PlaySFX(SOUND::SFX_LEVELUP1);
     stat.iLevel += 1;
+    ++GLOBAL::iStatPurchases;
     GLOBAL::fEnergy -= stat.fLevelUpCost;
     GLOBAL::TouchEnergy = stat.fPlusStat + stat.fCurStat;
     stat.fCurStat = GLOBAL::TouchEnergy;
@@ -61,6 +62,7 @@ void LevelMgr::LevelUpMuscle(int muscleType, bool withSound) {
     auto& stat = GLOBAL::MuscleStat[static_cast<size_t>(muscleType)];
     if (withSound) Calls::Sound::PlaySFX(SOUND::SFX_LEVELUP2);
     stat.iLevel += 1;
+    ++GLOBAL::iStatPurchases;
     GLOBAL::fEnergy -= stat.fLevelUpCost;
     Calls::Character::MuscleLevelUp(muscleType);
     stat.fCurStat += stat.fPlusStat;
@@ -88,6 +90,7 @@ void LevelMgr::LevelUpSkill(int skillType) {
     Calls::Sound::PlaySFX(SOUND::SFX_LEVELUP1);
     GLOBAL::fMoney -= DEFINE::SkillPrice[static_cast<size_t>(skill.iLevel - 1)];
     skill.iLevel += 1;
+    ++GLOBAL::iStatPurchases;
     Calls::Slide::SetDisplay(DEFINE::SLIDE::SLIDE_MENTAL);
     Calls::Analytics::onSkillLevelUp(skillType, skill.iLevel);
 }

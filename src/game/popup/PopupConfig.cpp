@@ -13,6 +13,7 @@
 #include "game/calls/SoundCalls.h"
 #include "game/popup/StoreLinks.h"
 #include "game/popup/SystemBrowser.h"
+#include "game/ui/PlayStats.h"
 #include "game/ui/utils/Utils.h"
 #include "services/sound/SOUND.h"
 
@@ -43,6 +44,8 @@ void PopupConfig::Bind(engine::Binder& binder) {
     binder.BindNodes("gMotion", gMotion);
     binder.BindNode("tNotation", tNotation);
     binder.BindNode("tNotationName", tNotationName);
+    binder.BindNode("gStats", gStats);
+    binder.BindNode("tStats", tStats);
 }
 
 void PopupConfig::Awake() {
@@ -53,6 +56,7 @@ void PopupConfig::Awake() {
     RegisterHandler("TouchMoregame", [this] { TouchMoregame(); });
     RegisterHandler("TouchNotation", [this] { TouchNotation(); });
     RegisterHandler("TouchMotion", [this] { TouchMotion(); });
+    RegisterHandler("TouchStats", [this] { TouchStats(); });
 }
 
 void PopupConfig::OnShowPopup() {
@@ -61,6 +65,15 @@ void PopupConfig::OnShowPopup() {
     SetSfx();
     SetNotation();
     SetMotion();
+    SetActive(gStats, false);
+}
+
+void PopupConfig::TouchStats() {
+    if (!gStats) return;
+    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
+    const bool open = !gStats->activeSelf();
+    if (open && tStats && tStats->text) tStats->text->value = Prj::UI::PlayStats::Text();
+    SetActive(gStats, open);
 }
 
 void PopupConfig::SetNotation() {

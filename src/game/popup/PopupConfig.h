@@ -15,6 +15,8 @@ public:
     std::vector<engine::Node*> gMotion;  // [0] full-motion look, [1] reduced-motion look
     engine::Node* tNotation = nullptr;   // the notation button: a sample amount in it
     engine::Node* tNotationName = nullptr;
+    engine::Node* gStats = nullptr;  // the statistics card over the settings, closed at first
+    engine::Node* tStats = nullptr;
 
     void OnShowPopup() override;
     void TouchBgm();
@@ -25,6 +27,7 @@ public:
     void SetSfx();
     void TouchNotation();  // the next notation, round the three
     void TouchMotion();
+    void TouchStats();  // opens the statistics card with the figures of now, or closes it
     void SetNotation();
     void SetMotion();
 

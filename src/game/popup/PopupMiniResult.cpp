@@ -81,6 +81,7 @@ void PopupMiniResult::TouchReward() {
     GLOBAL::iJewel += GLOBAL::miniJewel;
     Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
     Calls::Analytics::onMiniCompleted(GLOBAL::iSelectMiniType);
+    ++GLOBAL::iStatMinigames;
     if (GLOBAL::iSelectMiniType >= 0 && GLOBAL::iSelectMiniType < DEFINE::MINI_MAX)
         Calls::Save::SetMini(GLOBAL::iSelectMiniType);
     else

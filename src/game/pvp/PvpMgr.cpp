@@ -279,6 +279,7 @@ engine::Routine PvpMgr::EndGame() {
     }
     iWinner = FindWinner();
     state = PVP_STATE::SHOW_RESULT;
+    ++GLOBAL::iStatMatches;
     iRewardJewel = PvpReward::Grant(iWinner == iMyBall, core::WallClock::CurrentNow());
     core::Log::Info("PvP match over after " + std::to_string(pvpui ? pvpui->iRound : 0) + " rounds: winner " +
                     std::to_string(iWinner) + ", " + std::to_string(iRewardJewel) + " jewels");

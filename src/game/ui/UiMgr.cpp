@@ -24,6 +24,7 @@
 #include "game/calls/PopupCalls.h"
 #include "game/calls/ShareCalls.h"
 #include "game/calls/SoundCalls.h"
+#include "game/ui/PlayStats.h"
 #include "game/ui/SaveNotice.h"
 #include "game/ui/UnitLegend.h"
 #include "game/ui/utils/Utils.h"
@@ -269,6 +270,7 @@ void UiMgr::AddFever() {
     if (GLOBAL::fFeverGauge < DEFINE::FEVER_COUNT) return;
 
     GLOBAL::bFever = true;
+    ++GLOBAL::iStatFevers;
     Calls::Sound::StopBGM();
     Calls::Sound::PlaySFX(SOUND::SFX_FEVER_START);
     SetActive(At(imgFever, 0), false);
@@ -321,6 +323,7 @@ void RegisterHudBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<UiMgr>("UiMgr");
     registry.Register<SaveNotice>("SaveNotice");
     registry.Register<UnitLegend>("UnitLegend");
+    registry.Register<PlayStats>("PlayStats");
 }
 
 }  // namespace Prj::UI

@@ -47,11 +47,13 @@ std::set<std::string> StoredKeys(const std::string& path) {
 
 std::set<std::string> FullSaveKeys() {
     std::set<std::string> keys{
-        "GAMESAVEDATA",   "bFirst",         "MyJob",          "WaitMoney",     "MentalStat", "TouchEnergy",
-        "nowTime",        "sNowdate",       "iRewardDay",     "iRewardAllDay", "iJewel",     "sEvtNowdate2",
-        "iEvtRewardDay2", "sEvtNowdate3",   "iEvtRewardDay3", "iMusclePoint",  "fEnergy",    "fMoney",
-        "WaitEnergy",     "bTutoCompleted", "tutoIdx",        "tutoIdx1",      "tutoIdx2",   "iSelectBG",
-        "iSelectVehicle", "tRewardTime",    "iSkinColorIdx",  "iHairColorIdx"};
+        "GAMESAVEDATA",   "bFirst",          "MyJob",          "WaitMoney",         "MentalStat",
+        "TouchEnergy",    "nowTime",         "sNowdate",       "iRewardDay",        "iRewardAllDay",
+        "iJewel",         "sEvtNowdate2",    "iEvtRewardDay2", "sEvtNowdate3",      "iEvtRewardDay3",
+        "iMusclePoint",   "fEnergy",         "fMoney",         "WaitEnergy",        "bTutoCompleted",
+        "tutoIdx",        "tutoIdx1",        "tutoIdx2",       "iSelectBG",         "iSelectVehicle",
+        "tRewardTime",    "iSkinColorIdx",   "iHairColorIdx",  "STAT_PLAY_SECONDS", "STAT_FEVERS",
+        "STAT_PURCHASES", "STAT_TOP_ENERGY", "STAT_TOP_MONEY", "STAT_MINIGAMES",    "STAT_MATCHES"};
     const std::pair<const char*, size_t> indexed[] = {
         {"MuscleStat", 9},   {"bJobUnlock", 20},     {"skills", 4},      {"bTutoProcess", 12},
         {"bHomeUnlock", 22}, {"bVehicleUnlock", 22}, {"AchiveData", 22}, {"AchiveLv", 22},
@@ -106,6 +108,8 @@ TEST_F(DataMgrTest, FullSaveWritesExactlyTheKeysOfTheGameWithTheirTypes) {
     EXPECT_NO_THROW(mgr.Store().LoadDateTime("tMiniTime3"));
     EXPECT_NO_THROW(mgr.Store().LoadString("sEvtNowdate3"));
     EXPECT_NO_THROW(mgr.Store().LoadBool("bVehicleUnlock21"));
+    EXPECT_NO_THROW(mgr.Store().LoadBigInteger("STAT_TOP_MONEY"));
+    EXPECT_NO_THROW(mgr.Store().LoadInt("STAT_MATCHES"));
 }
 
 TEST_F(DataMgrTest, ASavedGameComesBackWholeAndRecomputesTheDerivedAmounts) {

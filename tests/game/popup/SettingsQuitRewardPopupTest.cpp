@@ -141,6 +141,40 @@ TEST_F(SettingsPopup, ReducedMotionStopsThePopupPunchAndIsKeptAcrossARestart) {
     EXPECT_TRUE(GLOBAL::bReducedMotion);
 }
 
+TEST_F(SettingsPopup, StatisticsCardShowsTheFiguresOfNowAndTheyAreKeptWithTheSave) {
+    GLOBAL::iStatPlaySeconds = 3 * 3600 + 5 * 60 + 59;
+    GLOBAL::AchiveData[Idx(DEFINE::ACHIVEMENT::TAPCNT)] = 1234;
+    GLOBAL::iStatFevers = 7;
+    GLOBAL::iStatPurchases = 42;
+    GLOBAL::fStatTopEnergy = T_BigInteger(1500000);
+    GLOBAL::fStatTopMoney = T_BigInteger(999);
+    GLOBAL::iStatMinigames = 3;
+    GLOBAL::iStatMatches = 2;
+    GLOBAL::AchiveLv[0] = 2;
+    GLOBAL::AchiveLv[5] = 1;
+    Open(POPUP::POPUP_CONFIG);
+    const std::string card = Path(POPUP::POPUP_CONFIG) + "/StatsCard";
+    EXPECT_FALSE(h->IsActive(card));
+    ASSERT_TRUE(Press(POPUP::POPUP_CONFIG, "BtnStats"));
+    ASSERT_TRUE(h->IsActive(card));
+    EXPECT_EQ(h->TextOf(card + "/Text"),
+              "Play time: 3 h 05 min\nTaps: 1.2a\nFevers: 7\nPurchases: 42\nHighest energy: 1.5b\n"
+              "Highest money: 999\nMini-games played: 3\nPvP matches played: 2\nAchievements claimed: 3");
+    ASSERT_TRUE(h->Press(card));  // a tap on the card closes it
+    EXPECT_FALSE(h->IsActive(card));
+
+    data->SaveData();
+    GLOBAL::iStatFevers = GLOBAL::iStatPurchases = GLOBAL::iStatMatches = 0;
+    GLOBAL::fStatTopEnergy = 0;
+    Restart();
+    EXPECT_EQ(GLOBAL::iStatPlaySeconds, 3 * 3600 + 5 * 60 + 59);
+    EXPECT_EQ(GLOBAL::iStatFevers, 7);
+    EXPECT_EQ(GLOBAL::iStatPurchases, 42);
+    EXPECT_EQ(GLOBAL::fStatTopEnergy, T_BigInteger(1500000));
+    EXPECT_EQ(GLOBAL::iStatMinigames, 3);
+    EXPECT_EQ(GLOBAL::iStatMatches, 2);
+}
+
 TEST_F(SettingsPopup, StoreLinksFromTheSettingsOpenInTheBrowser) {
     Open(POPUP::POPUP_CONFIG);
     ASSERT_TRUE(Press(POPUP::POPUP_CONFIG, "BtnRate"));

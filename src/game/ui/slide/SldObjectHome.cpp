@@ -89,6 +89,7 @@ void SldObjectHome::TouchUpgrade() {
     } else {
         Calls::Sound::PlaySFX(SOUND::SFX_LEVELUP4);
         GLOBAL::fMoney -= Price(iType, iIdx);
+        ++GLOBAL::iStatPurchases;
         const size_t achievement =
             iType == 0 ? Idx(DEFINE::ACHIVEMENT::HOMECNT) : Idx(DEFINE::ACHIVEMENT::VEHICLESCNT);
         if (iType == 0) {

@@ -101,4 +101,30 @@ TEST(GameScene, TheQuestionMarkOnTheEnergyCounterOpensAndClosesTheLegendOfTheUni
     GLOBAL::ResetForTests();
 }
 
+TEST(GameScene, PlayTimeAndTheHighestBalancesAreCountedWhileTheGameRuns) {
+    GLOBAL::ResetForTests();
+    auto data = std::make_unique<Quellin::Manager::DataMgr>(core::SaveStore::kInMemory);
+    data->LoadData(false);
+    engine::HarnessOptions o;
+    o.scene = "GameScene";
+    o.setup = [](engine::Engine& e) { Prj::Game::RegisterGameBehaviours(e.registry()); };
+    {
+        engine::SceneHarness h(o);
+        h.StepSeconds(0.5);
+        const int before = GLOBAL::iStatPlaySeconds;
+        h.StepSeconds(10);
+        EXPECT_GE(GLOBAL::iStatPlaySeconds - before, 9);
+        EXPECT_LE(GLOBAL::iStatPlaySeconds - before, 11);
+        GLOBAL::fEnergy = T_BigInteger(5000);
+        GLOBAL::fMoney = T_BigInteger(700);
+        h.StepFrames(1);
+        GLOBAL::fEnergy = T_BigInteger(10);  // spent: the highest stays
+        h.StepFrames(1);
+        EXPECT_EQ(GLOBAL::fStatTopEnergy, T_BigInteger(5000));
+        EXPECT_EQ(GLOBAL::fStatTopMoney, T_BigInteger(700));
+    }
+    data.reset();
+    GLOBAL::ResetForTests();
+}
+
 }  // namespace
