@@ -82,6 +82,19 @@ std::string UiMgr::WaitMoneyText() {
     return text + "+" + Utils::formatNumberBI(Saturating::Multiply(perMinute, buff) / 100);
 }
 
+const std::string& UiMgr::Income(IncomeText& cache, const T_BigInteger& amount, int bonus,
+                                 std::string (*make)()) {
+    const int notation = GLOBAL::iNotation;
+    if (!cache.valid || cache.bonus != bonus || cache.notation != notation || !(cache.amount == amount)) {
+        cache.text = make();
+        cache.amount = amount;
+        cache.bonus = bonus;
+        cache.notation = notation;
+        cache.valid = true;
+    }
+    return cache.text;
+}
+
 std::string UiMgr::MuscleLevelText() {
     return GLOBAL::iMusclePoint.ToString();
 }
@@ -165,8 +178,8 @@ engine::Routine UiMgr::AchieveCheck() {
 // --- 4. Refresh operations ----------------------------------------------------------------------------
 
 void UiMgr::SetMusclePoint() {
-    SetText(tWaitEnergy, WaitEnergyText());
-    SetText(tWaitMoney, WaitMoneyText());
+    SetText(tWaitEnergy, Income(waitEnergyText_, GLOBAL::WaitEnergy, GLOBAL::iSelectBG, WaitEnergyText));
+    SetText(tWaitMoney, Income(waitMoneyText_, GLOBAL::WaitMoney, GLOBAL::iSelectVehicle, WaitMoneyText));
     SetEnergy();
     SetText(tMuscleLevel, MuscleLevelText());
     SetText(tTouchEnergy, Utils::formatNumberBI(GLOBAL::TouchEnergy));

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/bignum/T_BigInteger.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneSingleton.h"
 
@@ -100,6 +101,20 @@ public:
     void Start() override;
 
 private:
+    // An income label's text and what it was made from: every tap refreshes the HUD, and a tap moves
+    // neither income, so the amounts are compared instead of formatted again.
+    struct IncomeText {
+        T_BigInteger amount;
+        int bonus = 0;     // the home or vehicle whose bonus the text adds
+        int notation = 0;  // GLOBAL::iNotation, which formatting follows
+        bool valid = false;
+        std::string text;
+    };
+    static const std::string& Income(IncomeText& cache, const T_BigInteger& amount, int bonus,
+                                     std::string (*make)());
+    IncomeText waitEnergyText_;
+    IncomeText waitMoneyText_;
+
     engine::Routine TalkTimer();
     engine::Routine AchieveCheck();
     void Move(float talkY, float feverY, float feverEffY);

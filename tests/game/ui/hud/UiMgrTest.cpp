@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,41 @@ TEST(UiMgrLabels, IncomeLabelsShowPerMinuteAmountsWithTheHomeAndVehicleBonus) {
         GLOBAL::iSelectVehicle = c.selectVehicle;
         EXPECT_EQ(UiMgr::WaitEnergyText(), c.energyText) << c.what;
         EXPECT_EQ(UiMgr::WaitMoneyText(), c.moneyText) << c.what;
+    }
+    GLOBAL::ResetForTests();
+}
+
+// The HUD keeps each income text with what it was made from (every tap refreshes the labels): any one
+// of those moving, alone, reaches the labels at the next refresh. The steps build on each other.
+TEST(UiMgrLabels, IncomeLabelsFollowEachOfWhatTheyAreMadeFromAtTheNextRefresh) {
+    HudScene s;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"incomes start", [] { GLOBAL::WaitEnergy = 6000, GLOBAL::WaitMoney = 1000; }},
+        {"a home alone", [] { GLOBAL::iSelectBG = 5; }},
+        {"a vehicle alone", [] { GLOBAL::iSelectVehicle = 0; }},
+        {"the energy income alone", [] { GLOBAL::WaitEnergy = 7000; }},
+        {"the money income alone", [] { GLOBAL::WaitMoney = 2000; }},
+        {"the notation alone", [] { GLOBAL::iNotation = Utils::NOTATION_SCIENTIFIC; }},
+        {"back to letters", [] { GLOBAL::iNotation = 0; }},
+        {"back to no home and no vehicle", [] { GLOBAL::iSelectBG = 0, GLOBAL::iSelectVehicle = -1; }},
+    };
+    std::string energyBefore = s.h->TextOf(std::string(kHud) + "EnergyPanel/Income");
+    std::string moneyBefore = s.h->TextOf(std::string(kHud) + "MoneyPanel/Income");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        UiMgr::Inst->SetMusclePoint();
+        const std::string energy = s.h->TextOf(std::string(kHud) + "EnergyPanel/Income");
+        const std::string money = s.h->TextOf(std::string(kHud) + "MoneyPanel/Income");
+        EXPECT_EQ(energy, UiMgr::WaitEnergyText());
+        EXPECT_EQ(money, UiMgr::WaitMoneyText());
+        EXPECT_TRUE(energy != energyBefore || money != moneyBefore) << "the step changes a label";
+        energyBefore = energy;
+        moneyBefore = money;
     }
     GLOBAL::ResetForTests();
 }
