@@ -1,7 +1,8 @@
 // The game scene through the window's own renderer (SDL's offscreen video driver and software
 // renderer, the window of the desktop's default size), early and late in a game, 600 frames of 1/60 s
 // each: the engine's step and the window's drawing and showing, as in play.
-//   Idle:  nothing touched (the character's idle motion, incomes ticking)
+//   Idle:  nothing touched (the character's idle motion, incomes ticking); beside it the same with the
+//          whole canvas drawn every frame
 //   Tap:   a frame with a training tap and its floating label, the taps ten a second
 //   Panel: the frames of the muscle panel sliding open and closed, pressed every 14 frames
 // Counters: redrawn_px (canvas pixels drawn again per frame, mean), canvas_px (the whole canvas),
@@ -37,7 +38,7 @@ const engine::Vec2 kTrainingSpot{0, 60};
 // The game scene drawn into a window, early (a new game past its tutorial) or late (the late-game save).
 class WindowScene {
 public:
-    explicit WindowScene(bool late) {
+    explicit WindowScene(bool late, bool onlyChanges = true) {
         GLOBAL::ResetForTests();
         engine::HarnessOptions o;
         o.scene = "GameScene";
@@ -56,7 +57,9 @@ public:
             GLOBAL::bTutoProcess.fill(true);
         };
         h_ = std::make_unique<engine::SceneHarness>(o);
-        window_ = std::make_unique<engine::WindowRenderer>();
+        engine::WindowRenderer::Options options;
+        options.onlyChanges = onlyChanges;
+        window_ = std::make_unique<engine::WindowRenderer>(options);
         int pw = 0, ph = 0;
         window_->DrawableSize(pw, ph);
         engine().camera().SetScreenSize(pw, ph);
@@ -124,6 +127,14 @@ void BM_WindowIdleFrame(benchmark::State& state) {
     RunFrames(state, scene, [&](int64_t) { return Timed([&] { scene.engine().Step(kFrame); }); });
 }
 
+// The same frames with the whole canvas drawn and shown every time, as the window did before it drew
+// only what changed: the ratio to BM_WindowIdleFrame is what drawing only the changes saves.
+void BM_WindowIdleFrameWholeCanvas(benchmark::State& state) {
+    WindowScene scene(state.range(0) != 0, false);
+    if (!scene.IsOpen()) return state.SkipWithError("no window (SDL's offscreen video driver)");
+    RunFrames(state, scene, [&](int64_t) { return Timed([&] { scene.engine().Step(kFrame); }); });
+}
+
 void BM_WindowTapFrame(benchmark::State& state) {
     WindowScene scene(state.range(0) != 0);
     if (!scene.IsOpen()) return state.SkipWithError("no window (SDL's offscreen video driver)");
@@ -156,6 +167,7 @@ void BM_WindowPanelFrame(benchmark::State& state) {
 #define WINDOW_BENCH(name) \
     BENCHMARK(name)->ArgName("late")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond)
 WINDOW_BENCH(BM_WindowIdleFrame);
+WINDOW_BENCH(BM_WindowIdleFrameWholeCanvas);
 WINDOW_BENCH(BM_WindowTapFrame);
 WINDOW_BENCH(BM_WindowPanelFrame);
 
