@@ -19,6 +19,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/LanguageManager.h"
 #include "game/GameBehaviours.h"
+#include "game/ui/UiMgr.h"
 #include "platform/render/OffscreenRenderer.h"
 
 namespace {
@@ -71,16 +72,50 @@ void Check(const engine::Node& n, engine::FontManager& fonts, const std::string&
         if (run && t.wrap && n.size.y > 0 && run->h > n.size.y + kSlack)
             faults.push_back({id + "tall", said + std::to_string(run->h) + " px tall in a box of " +
                                                std::to_string(static_cast<int>(n.size.y))});
-        // Japanese and Chinese lines have no spaces to count words by.
-        if (t.wrap && culture != "ja" && Words(t.value) > 2) {
-            const auto lines = fonts.Lines(t.font, t.value, px, wrap);
-            const auto single = std::find_if(lines.begin(), lines.end(),
-                                             [](const std::string& line) { return Words(line) == 1; });
-            if (lines.size() > 1 && single != lines.end() && Words(t.value) > lines.size())
-                faults.push_back({id + "one-word", said + "wraps into a one-word line \"" + *single + "\""});
+        // Each written line on its own: a line break the writer put in makes no one-word wrap. Japanese
+        // and Chinese lines have no spaces to count words by.
+        if (t.wrap && culture != "ja") {
+            std::string_view rest = t.value;
+            while (!rest.empty()) {
+                const size_t end = std::min(rest.find('\n'), rest.size());
+                const std::string paragraph(rest.substr(0, end));
+                rest.remove_prefix(std::min(end + 1, rest.size()));
+                if (Words(paragraph) < 3) continue;
+                const auto lines = fonts.Lines(t.font, paragraph, px, wrap);
+                const auto single = std::find_if(lines.begin(), lines.end(),
+                                                 [](const std::string& line) { return Words(line) == 1; });
+                if (lines.size() > 1 && single != lines.end() && Words(paragraph) > lines.size()) {
+                    faults.push_back(
+                        {id + "one-word", said + "wraps into a one-word line \"" + *single + "\""});
+                    break;
+                }
+            }
         }
     }
     for (const auto& c : n.children()) Check(*c, fonts, culture, faults);
+}
+
+// Fails on a misfit TextFitKnown.txt does not list, and on a listed one of this kind ("talk" lines or
+// "label"s) that fits now.
+void ExpectOnlyKnownMisfits(const std::vector<Misfit>& faults, const std::string& kindOf) {
+    std::set<std::string> known;
+    std::ifstream list(fs::path(HARNOK_ASSET_DIR).parent_path() / "tests/game/content/TextFitKnown.txt");
+    ASSERT_TRUE(list) << "TextFitKnown.txt cannot be read";
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty() && line[0] != '#' &&
+            (line.find(" line ") != std::string::npos) == (kindOf == "talk"))
+            known.insert(line);
+    std::string added;
+    std::set<std::string> still;
+    for (const Misfit& f : faults) {
+        still.insert(f.id);
+        if (!known.count(f.id)) added += "\n  " + f.id + f.detail;
+    }
+    std::string fixed;
+    for (const std::string& k : known)
+        if (!still.count(k)) fixed += "\n  " + k;
+    EXPECT_TRUE(added.empty()) << "labels that do not fit:" << added;
+    EXPECT_TRUE(fixed.empty()) << "labels that fit now: take them off TextFitKnown.txt" << fixed;
 }
 
 TEST(TextFit, EveryKeyedLabelFitsItsBoxInEveryLanguage) {
@@ -106,23 +141,39 @@ TEST(TextFit, EveryKeyedLabelFitsItsBoxInEveryLanguage) {
         }
         h.StepFrames(1);
     }
-    std::set<std::string> known;
-    std::ifstream list(fs::path(HARNOK_ASSET_DIR).parent_path() / "tests/game/content/TextFitKnown.txt");
-    ASSERT_TRUE(list) << "TextFitKnown.txt cannot be read";
-    for (std::string line; std::getline(list, line);)
-        if (!line.empty() && line[0] != '#') known.insert(line);
-    std::string added;
-    std::set<std::string> still;
-    for (const Misfit& f : faults) {
-        still.insert(f.id);
-        if (!known.count(f.id)) added += "\n  " + f.id + f.detail;
-    }
-    std::string fixed;
-    for (const std::string& k : known)
-        if (!still.count(k)) fixed += "\n  " + k;
-    EXPECT_TRUE(added.empty()) << "labels that do not fit:" << added;
-    EXPECT_TRUE(fixed.empty()) << "labels that fit now: take them off TextFitKnown.txt" << fixed;
+    ExpectOnlyKnownMisfits(faults, "label");
     languages.ChangeLanguage("en");
+    GLOBAL::ResetForTests();
+}
+
+// The character's talk lines, in each language of the game's own tables, in the bubbles they are shown in.
+TEST(TextFit, EveryTalkLineFitsItsBubble) {
+    GLOBAL::ResetForTests();
+    engine::HarnessOptions o;
+    o.scene = "GameScene";
+    o.setup = [](engine::Engine& e) { Prj::Game::RegisterGameBehaviours(e.registry()); };
+    engine::SceneHarness h(o);
+    h.StepFrames(1);
+    engine::OffscreenRenderer canvas;
+    engine::FontManager& fonts = canvas.painter().Fonts();
+    std::vector<Misfit> faults;
+    for (const bool fever : {false, true}) {
+        engine::Node* label = h.engine().Find(fever ? "Canvas/HUD/TalkMount/Talk/TalkBoxFever/Text"
+                                                    : "Canvas/HUD/TalkMount/Talk/TalkBox/Text");
+        ASSERT_NE(label, nullptr);
+        ASSERT_TRUE(label->text);
+        label->text->key = "talk";  // checked as a keyed label
+        for (const char* locale : {"Korean", "Russian", "Japanese", "German", "English"}) {
+            const auto lines = Prj::UI::UiMgr::TalkLines(locale, fever);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                label->text->value = std::string(lines[i]);
+                const size_t before = faults.size();
+                Check(*label, fonts, locale == std::string_view("Japanese") ? "ja" : locale, faults);
+                for (size_t k = before; k < faults.size(); ++k) faults[k].id += " line " + std::to_string(i);
+            }
+        }
+    }
+    ExpectOnlyKnownMisfits(faults, "talk");
     GLOBAL::ResetForTests();
 }
 
