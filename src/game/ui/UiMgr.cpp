@@ -181,8 +181,9 @@ void UiMgr::SetMusclePoint() {
     SetText(tWaitEnergy, Income(waitEnergyText_, GLOBAL::WaitEnergy, GLOBAL::iSelectBG, WaitEnergyText));
     SetText(tWaitMoney, Income(waitMoneyText_, GLOBAL::WaitMoney, GLOBAL::iSelectVehicle, WaitMoneyText));
     SetEnergy();
-    SetText(tMuscleLevel, MuscleLevelText());
-    SetText(tTouchEnergy, Utils::formatNumberBI(GLOBAL::TouchEnergy));
+    SetText(tMuscleLevel, Income(muscleLevelText_, GLOBAL::iMusclePoint, 0, MuscleLevelText));
+    SetText(tTouchEnergy, Income(touchEnergyText_, GLOBAL::TouchEnergy, 0,
+                                 [] { return Utils::formatNumberBI(GLOBAL::TouchEnergy); }));
     SetJewel();
 }
 

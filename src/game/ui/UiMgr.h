@@ -101,8 +101,9 @@ public:
     void Start() override;
 
 private:
-    // An income label's text and what it was made from: every tap refreshes the HUD, and a tap moves
-    // neither income, so the amounts are compared instead of formatted again.
+    // A label's text and what it was made from: every tap refreshes the HUD, and a tap moves neither
+    // income, the energy per tap nor the muscle level, so the amounts are compared instead of formatted
+    // again.
     struct IncomeText {
         T_BigInteger amount;
         int bonus = 0;     // the home or vehicle whose bonus the text adds
@@ -114,6 +115,8 @@ private:
                                      std::string (*make)());
     IncomeText waitEnergyText_;
     IncomeText waitMoneyText_;
+    IncomeText touchEnergyText_;
+    IncomeText muscleLevelText_;
 
     engine::Routine TalkTimer();
     engine::Routine AchieveCheck();

@@ -96,9 +96,10 @@ TEST(UiMgrLabels, IncomeLabelsShowPerMinuteAmountsWithTheHomeAndVehicleBonus) {
     GLOBAL::ResetForTests();
 }
 
-// The HUD keeps each income text with what it was made from (every tap refreshes the labels): any one
-// of those moving, alone, reaches the labels at the next refresh. The steps build on each other.
-TEST(UiMgrLabels, IncomeLabelsFollowEachOfWhatTheyAreMadeFromAtTheNextRefresh) {
+// The HUD keeps each income, energy-per-tap and muscle-level text with what it was made from (every tap
+// refreshes the labels): any one of those moving, alone, reaches the labels at the next refresh. The
+// steps build on each other.
+TEST(UiMgrLabels, KeptLabelsFollowEachOfWhatTheyAreMadeFromAtTheNextRefresh) {
     HudScene s;
     struct Step {
         const char* what;
@@ -110,23 +111,31 @@ TEST(UiMgrLabels, IncomeLabelsFollowEachOfWhatTheyAreMadeFromAtTheNextRefresh) {
         {"a vehicle alone", [] { GLOBAL::iSelectVehicle = 0; }},
         {"the energy income alone", [] { GLOBAL::WaitEnergy = 7000; }},
         {"the money income alone", [] { GLOBAL::WaitMoney = 2000; }},
+        {"the energy per tap alone", [] { GLOBAL::TouchEnergy = 15000; }},
+        {"the muscle level alone", [] { GLOBAL::iMusclePoint = 12; }},
         {"the notation alone", [] { GLOBAL::iNotation = Utils::NOTATION_SCIENTIFIC; }},
         {"back to letters", [] { GLOBAL::iNotation = 0; }},
         {"back to no home and no vehicle", [] { GLOBAL::iSelectBG = 0, GLOBAL::iSelectVehicle = -1; }},
     };
-    std::string energyBefore = s.h->TextOf(std::string(kHud) + "EnergyPanel/Income");
-    std::string moneyBefore = s.h->TextOf(std::string(kHud) + "MoneyPanel/Income");
+    const std::string labels[] = {"EnergyPanel/Income", "MoneyPanel/Income", "TouchPanel/Value",
+                                  "MusclePanel/Value"};
+    auto shown = [&] {
+        std::vector<std::string> texts;
+        for (const auto& l : labels) texts.push_back(s.h->TextOf(std::string(kHud) + l));
+        return texts;
+    };
+    std::vector<std::string> before = shown();
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.change();
         UiMgr::Inst->SetMusclePoint();
-        const std::string energy = s.h->TextOf(std::string(kHud) + "EnergyPanel/Income");
-        const std::string money = s.h->TextOf(std::string(kHud) + "MoneyPanel/Income");
-        EXPECT_EQ(energy, UiMgr::WaitEnergyText());
-        EXPECT_EQ(money, UiMgr::WaitMoneyText());
-        EXPECT_TRUE(energy != energyBefore || money != moneyBefore) << "the step changes a label";
-        energyBefore = energy;
-        moneyBefore = money;
+        const std::vector<std::string> now = shown();
+        EXPECT_EQ(now[0], UiMgr::WaitEnergyText());
+        EXPECT_EQ(now[1], UiMgr::WaitMoneyText());
+        EXPECT_EQ(now[2], Utils::formatNumberBI(GLOBAL::TouchEnergy));
+        EXPECT_EQ(now[3], UiMgr::MuscleLevelText());
+        EXPECT_NE(now, before) << "the step changes a label";
+        before = now;
     }
     GLOBAL::ResetForTests();
 }
