@@ -120,6 +120,10 @@ struct HitWalk {
             Ready(i);
             if (HitsItem(frames[i].item, point)) best = frames[i].item;
         }
+        // A button whose own part is all the input at and below it (most of them) has only labels
+        // and pictures below: its children are not looked at.
+        const int own = (node.button ? 1 : 0) + (node.scroll ? 1 : 0) + (node.raycastTarget ? 1 : 0);
+        if (node.InputPartsBelow() == own) return;
         ++depth;
         for (const auto& c : node.children())
             if (IsWorthVisiting(*c)) Visit(*c);
