@@ -1,5 +1,7 @@
 #include "game/calls/HudCalls.h"
 
+#include "game/ui/UnitLegend.h"
+
 #include "game/ui/UiMgr.h"
 
 namespace Prj::Calls::Hud {
@@ -32,6 +34,10 @@ void MoveUp() {
 
 void MoveDown() {
     if (UiMgr::Inst) UiMgr::Inst->MoveDown();
+}
+
+bool CloseUnitLegend() {
+    return Prj::UI::UnitLegend::Inst && Prj::UI::UnitLegend::Inst->CloseIfOpen();
 }
 
 }  // namespace Prj::Calls::Hud

@@ -11,5 +11,7 @@ void AddFever();  // one tap's worth of fever gauge
 // Out of the way of a rising slide panel, and back.
 void MoveUp();
 void MoveDown();
+// The back key: closes the units legend when it is open; true when it was.
+bool CloseUnitLegend();
 
 }  // namespace Prj::Calls::Hud

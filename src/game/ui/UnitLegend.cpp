@@ -41,6 +41,12 @@ std::string UnitLegend::Text() {
     return out;
 }
 
+bool UnitLegend::CloseIfOpen() {
+    if (!gCard || !gCard->activeSelf()) return false;
+    gCard->SetActive(false);
+    return true;
+}
+
 void UnitLegend::TouchUnitLegend() {
     if (!gCard) return;
     Calls::Sound::PlaySFX(Quellin::Global::SOUND::SFX_BTN0);

@@ -5,7 +5,7 @@
 //   { "class": "UnitLegend", "fields": { "gCard": "Card", "tText": "Card/Text" } }
 #include <string>
 
-#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace engine {
 class Binder;
@@ -14,7 +14,7 @@ class Node;
 
 namespace Prj::UI {
 
-class UnitLegend : public engine::Behaviour {
+class UnitLegend : public engine::SceneSingleton<UnitLegend> {
 public:
     engine::Node* gCard = nullptr;  // inactive until the "?" is tapped
     engine::Node* tText = nullptr;
@@ -22,6 +22,8 @@ public:
     // The legend's text, from the unit table: the first units by name, then the pattern to "Z".
     static std::string Text();
     void TouchUnitLegend();
+    // The back key's part: closes the card when it is open. True when it was.
+    bool CloseIfOpen();
 
     void Bind(engine::Binder& binder) override;
     void Awake() override;

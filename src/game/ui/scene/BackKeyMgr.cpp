@@ -4,6 +4,7 @@
 #include "core/state/GLOBAL.h"
 #include "engine/Engine.h"
 #include "game/calls/AdsCalls.h"
+#include "game/calls/HudCalls.h"
 #include "game/calls/PvpCalls.h"
 #include "game/calls/SoundCalls.h"
 #include "game/popup/PopupMgr.h"
@@ -36,7 +37,8 @@ void BackKeyMgr::OnBackKey() {
         return;
     }
     if (!GLOBAL::bPopupShow) {
-        if (Calls::Pvp::TouchBack()) return;  // in a match, back leaves it
+        if (Calls::Hud::CloseUnitLegend()) return;  // an open card goes first, as a popup would
+        if (Calls::Pvp::TouchBack()) return;        // in a match, back leaves it
         popups->ShowPopup(POPUP::POPUP_QUIT);
         return;
     }
