@@ -2,42 +2,10 @@
 // language has the key, only English has it, or no table has it (after the one log line that says so).
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "engine/text/LanguageManager.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// The replacements below pair malloc with free by design; GCC cannot see that through inlining.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -51,11 +19,11 @@ TEST(LanguageManager, LookupsAllocateNothingWhateverTableAnswers) {
     const char* keys[] = {"tab_shop", "skill_desc_protein", "event_newyear_line",
                           "no_such_key_of_some_length"};
     for (const char* key : keys) m.Text(key);  // the missing key is reported here, once
-    const long before = gAllocations.load();
+    const long before = testsupport::HeapAllocations();
     size_t total = 0;
     for (int frame = 0; frame < 1000; ++frame)
         for (const char* key : keys) total += m.Text(key).size();
-    EXPECT_EQ(gAllocations.load(), before);
+    EXPECT_EQ(testsupport::HeapAllocations(), before);
     EXPECT_GT(total, 0u);
     EXPECT_EQ(m.Text("no_such_key_of_some_length"), "no_such_key_of_some_length");
     m.Reset();
