@@ -24,6 +24,7 @@
 #include "game/GameBehaviours.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "services/analytics/AnalyticsMgr.h"
+#include "support/BenchGameScene.h"
 
 namespace {
 
@@ -43,18 +44,8 @@ FrameTimes Percentiles(std::vector<double> t) {
 
 // `seconds` of 60 fps frames in the game scene, `eventsPerSecond` analytics events spread over them.
 FrameTimes RunScene(double seconds, int eventsPerSecond, bool drawn) {
-    GLOBAL::ResetForTests();
-    std::unique_ptr<Quellin::Manager::DataMgr> data;
-    engine::HarnessOptions o;
-    o.scene = "GameScene";
-    o.setup = [&data](engine::Engine& e) {
-        Prj::Game::RegisterGameBehaviours(e.registry());
-        data = std::make_unique<Quellin::Manager::DataMgr>(core::SaveStore::kInMemory);
-        data->LoadData(false);
-    };
-    auto h = std::make_unique<engine::SceneHarness>(o);
-    h->StepFrames(2);
-    engine::Engine& e = h->engine();
+    auto scene = std::make_unique<benchsupport::BenchGameScene>();
+    engine::Engine& e = scene->engine();
     std::unique_ptr<engine::OffscreenRenderer> canvas;
     if (drawn) {
         canvas = std::make_unique<engine::OffscreenRenderer>();
@@ -80,9 +71,7 @@ FrameTimes RunScene(double seconds, int eventsPerSecond, bool drawn) {
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     e.SetRenderBackend(nullptr);
-    h.reset();
-    data.reset();
-    GLOBAL::ResetForTests();
+    scene.reset();
     return Percentiles(std::move(times));
 }
 

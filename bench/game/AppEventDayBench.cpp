@@ -22,6 +22,7 @@
 #include "sdk/appevent/AppEventLogHandler.h"
 #include "sdk/appevent/AppEventMgr.h"
 #include "services/http/CurlHttpPut.h"
+#include "support/BenchGameScene.h"
 
 namespace {
 
@@ -35,17 +36,7 @@ struct DayResult {
 };
 
 DayResult RunDay(double seconds, bool reporter) {
-    GLOBAL::ResetForTests();
-    std::unique_ptr<Quellin::Manager::DataMgr> data;
-    engine::HarnessOptions o;
-    o.scene = "GameScene";
-    o.setup = [&data](engine::Engine& e) {
-        Prj::Game::RegisterGameBehaviours(e.registry());
-        data = std::make_unique<Quellin::Manager::DataMgr>(core::SaveStore::kInMemory);
-        data->LoadData(false);
-    };
-    auto h = std::make_unique<engine::SceneHarness>(o);
-    h->StepFrames(2);
+    auto scene = std::make_unique<benchsupport::BenchGameScene>();
     DayResult r;
     if (reporter) {
         Tarvik::AppEvent::AppEventSettings s;
@@ -58,7 +49,7 @@ DayResult RunDay(double seconds, bool reporter) {
         AppEventMgr::Initialize("bench-device", std::make_shared<Prj::Util::AppEventLogHandler>());
         r.reported = 1;
     }
-    engine::Engine& e = h->engine();
+    engine::Engine& e = scene->engine();
     constexpr float kFrame = 0.05f;
     const long frames = static_cast<long>(seconds / kFrame);
     const long tenMinutes = static_cast<long>(600 / kFrame);
@@ -78,15 +69,13 @@ DayResult RunDay(double seconds, bool reporter) {
     if (reporter) {
         r.kept = AppEventMgr::InstanceOrNull()->_sendDataList.size();
         r.attempts = static_cast<size_t>(AppEventMgr::InstanceOrNull()->_retryCnt);
-        h->StepFrames(1);  // the restore file is written at the end of the frame
+        scene->h->StepFrames(1);  // the restore file is written at the end of the frame
         std::error_code ec;
         r.restoreBytes = std::filesystem::file_size(engine::DataDir::File("AppEventRestore.json"), ec);
         AppEventMgr::UseSettings(std::nullopt);
         AppEventMgr::UseTransport(nullptr);
     }
-    h.reset();
-    data.reset();
-    GLOBAL::ResetForTests();
+    scene.reset();
     std::sort(times.begin(), times.end());
     r.p50 = times[times.size() / 2];
     r.p99 = times[times.size() * 99 / 100];
