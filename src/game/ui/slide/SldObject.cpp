@@ -88,6 +88,27 @@ const std::string& SldObject::LevelText(CachedText<int>& cache, int level) {
     return cache.Get(level, [](int n) { return Join("lv. ", std::to_string(n)); });
 }
 
+void SldObject::SetLevelRowData(LevelRowTexts& t, const Prj::Data::BaseStat& stat, int shownLevel,
+                                int offerLevels, const T_BigInteger& offerPrice, bool levelUp) {
+    const std::string& level = LevelText(t.level, shownLevel);
+    const std::string& value = Formatted(t.value, stat.fCurStat);
+    const bool many = offerLevels > 1;
+    const std::string& gain =
+        many ? t.levels.Get(offerLevels, [](int n) { return Join("+", std::to_string(n), " lv."); })
+             : t.gain.Get(stat.fPlusStat, [](const T_BigInteger& v) {
+                   return Join("+", Quellin::util::Utils::formatNumberBI(v));
+               });
+    const std::string& price = many ? Formatted(t.total, offerPrice) : Formatted(t.price, stat.fLevelUpCost);
+    const WrittenTexts now{t.level.version,
+                           t.value.version,
+                           many ? t.levels.version : t.gain.version,
+                           many ? t.total.version : t.price.version,
+                           many,
+                           levelUp,
+                           true};
+    WriteLevelTexts(t.written, now, level, value, gain, price);
+}
+
 void SldObject::WriteLevelTexts(WrittenTexts& last, const WrittenTexts& now, const std::string& level,
                                 const std::string& value, const std::string& gain, const std::string& price) {
     if (now == last) return;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/bignum/T_BigInteger.h"
+#include "core/state/BaseStat.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -87,6 +88,20 @@ protected:
         bool written = false;  // anything written yet
         bool operator==(const WrittenTexts&) const = default;
     };
+    // The labels of a levelled row (mental, muscle): level, value, gain and price, or the levels and total
+    // of a many-level offer in place of gain and price; each text kept with the amount it came from.
+    struct LevelRowTexts {
+        CachedText<int> levels;
+        CachedText<T_BigInteger> total;
+        CachedText<int> level;
+        CachedText<T_BigInteger> value;
+        CachedText<T_BigInteger> gain;
+        CachedText<T_BigInteger> price;
+        WrittenTexts written;
+    };
+    // Shows `stat` at `shownLevel`, with the offer's levels and total price when it buys more than one.
+    void SetLevelRowData(LevelRowTexts& texts, const Prj::Data::BaseStat& stat, int shownLevel,
+                         int offerLevels, const T_BigInteger& offerPrice, bool levelUp);
     // Writes the labels unless `now` is what they were last written with (`last`, updated).
     void WriteLevelTexts(WrittenTexts& last, const WrittenTexts& now, const std::string& level,
                          const std::string& value, const std::string& gain, const std::string& price);

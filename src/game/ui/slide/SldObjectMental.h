@@ -22,13 +22,7 @@ public:
 private:
     // The press's offer when it buys more than one level (BuyAmount); levels 1 otherwise.
     BuyAmount::Offer offer_;
-    CachedText<int> levelsText_;
-    CachedText<T_BigInteger> totalText_;
-    CachedText<int> levelText_;
-    CachedText<T_BigInteger> valueText_;
-    CachedText<T_BigInteger> gainText_;
-    CachedText<T_BigInteger> priceText_;
-    WrittenTexts written_;
+    LevelRowTexts texts_;
 };
 
 }  // namespace Prj::Slide

@@ -66,23 +66,7 @@ void SldObjectMuscle::SetUpgrade() {
 
 void SldObjectMuscle::SetData() {
     const auto& stat = Stat(muscleType);
-    const std::string& level = LevelText(levelText_, stat.iLevel - 1);
-    const std::string& value = Formatted(valueText_, stat.fCurStat);
-    const bool many = offer_.levels > 1;
-    const std::string& gain =
-        many ? levelsText_.Get(offer_.levels, [](int n) { return Join("+", std::to_string(n), " lv."); })
-             : gainText_.Get(stat.fPlusStat,
-                             [](const T_BigInteger& v) { return Join("+", Utils::formatNumberBI(v)); });
-    const std::string& price =
-        many ? Formatted(totalText_, offer_.price) : Formatted(priceText_, stat.fLevelUpCost);
-    const WrittenTexts now{levelText_.version,
-                           valueText_.version,
-                           many ? levelsText_.version : gainText_.version,
-                           many ? totalText_.version : priceText_.version,
-                           many,
-                           stat.bLevelUp,
-                           true};
-    WriteLevelTexts(written_, now, level, value, gain, price);
+    SetLevelRowData(texts_, stat, stat.iLevel - 1, offer_.levels, offer_.price, stat.bLevelUp);
 }
 
 void SldObjectMuscle::TouchUpgrade() {
