@@ -43,7 +43,13 @@ engine::Rect ScreenCapture::AreaToCanvas(const engine::Letterbox& screen, const 
     // Pixel rows run downwards on the letterbox.
     const engine::Vec2 lowerLeft = screen.PixelToCanvas(area.Left(), h - area.Bottom());
     const engine::Vec2 upperRight = screen.PixelToCanvas(area.Right(), h - area.Top());
-    return {lowerLeft.x, lowerLeft.y, upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y};
+    // Cut to the canvas: in a window of another shape the frame reaches into the letterbox's bars,
+    // which hold no picture of the game.
+    const float left = std::max(lowerLeft.x, -referenceWidth / 2),
+                right = std::min(upperRight.x, referenceWidth / 2);
+    const float bottom = std::max(lowerLeft.y, -referenceHeight / 2),
+                top = std::min(upperRight.y, referenceHeight / 2);
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
 core::Image ScreenCapture::GetPartialScreenshot(engine::Engine& engine, CaptureMethod method,

@@ -35,7 +35,8 @@ public:
     // The character picture: centred at (0.5 W, 0.70 H) with a slide panel open, else (0.5 W, 0.60 H),
     // one and a half times as wide as the title card's frame.
     static engine::Rect CharacterFrame(float screenW, float screenH, bool slideOpen);
-    // A frame of the screen (pixels, y up) as a canvas rectangle (canvas units, centre origin, y up).
+    // A frame of the screen (pixels, y up) as a canvas rectangle (canvas units, centre origin, y up), cut
+    // to the canvas (a window wider or taller than the canvas has bars beside it).
     static engine::Rect AreaToCanvas(const engine::Letterbox& screen, const engine::Rect& area);
 
     // `area` of the view drawn with only the subtrees `keep` accepts. RenderToTex_Synch draws them into

@@ -67,6 +67,13 @@ TEST(ScreenCaptureFrame, MapsScreenPixelsOntoTheCanvas) {
     EXPECT_NEAR(c.y, 331.6f - 568, 0.01f);
     EXPECT_NEAR(c.w, 750, 0.01f);
     EXPECT_NEAR(c.h, 700, 0.01f);
+    // A window wider than the canvas: the frame's width reaches into the bars; the picture does not.
+    const engine::Rect wide =
+        ScreenCapture::AreaToCanvas(engine::Letterbox(1000, 1136, 1000, 1136), {0, 331.6f, 1000, 700});
+    EXPECT_NEAR(wide.x, -375, 0.01f);
+    EXPECT_NEAR(wide.w, 750, 0.01f);
+    EXPECT_NEAR(wide.y, 331.6f - 568, 0.01f);
+    EXPECT_NEAR(wide.h, 700, 0.01f);
 }
 
 // --- The game scene ---------------------------------------------------------------------------------------
