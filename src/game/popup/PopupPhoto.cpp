@@ -35,12 +35,4 @@ void PopupPhoto::TouchReset() {
     Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
 }
 
-void PopupPhoto::TouchClose() {
-    core::Log::Debug("TouchClose");
-    if (!GLOBAL::bTouch) return;
-    GLOBAL::bTouch = false;
-    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
-    Calls::Popups::HidePopup();
-}
-
 }  // namespace Prj::Popup

@@ -9,7 +9,6 @@ class PopupPhoto : public BasePopup {
 public:
     void TouchPhoto();
     void TouchReset();
-    void TouchClose();
 
     void Awake() override;
 };

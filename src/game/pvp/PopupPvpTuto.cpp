@@ -44,18 +44,10 @@ void PopupPvpTuto::TouchNext() {
 }
 
 void PopupPvpTuto::TouchPrev() {
-    core::Log::Debug("TouchReset");
+    core::Log::Debug("TouchPrev");
     if (!GLOBAL::bTouch) return;
     ShowPage(0);
     Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
-}
-
-void PopupPvpTuto::TouchClose() {
-    core::Log::Debug("TouchClose");
-    if (!GLOBAL::bTouch) return;
-    GLOBAL::bTouch = false;
-    Calls::Sound::PlaySFX(SOUND::SFX_BTN0);
-    Calls::Popups::HidePopup();
 }
 
 }  // namespace Prj::Popup

@@ -16,7 +16,6 @@ public:
     void OnShowPopup() override;
     void TouchNext();
     void TouchPrev();
-    void TouchClose();
 
     void Bind(engine::Binder& binder) override;
     void Awake() override;
