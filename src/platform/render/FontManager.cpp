@@ -9,13 +9,10 @@
 #include "core/log/Log.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RtlText.h"
+#include "platform/render/TextureSweep.h"
 
 namespace engine {
 namespace {
-
-// Runs not drawn for this many frames are freed; a sweep runs every kSweepEvery frames.
-constexpr uint64_t kKeepFrames = 180;
-constexpr uint64_t kSweepEvery = 60;
 
 constexpr const char* kScriptKeys[4] = {"latin", "hangul", "kana", "han"};
 
@@ -206,15 +203,7 @@ const GlyphRun* FontManager::Run(std::string_view font, std::string_view text, i
 
 void FontManager::EndFrame() {
     ++frame_;
-    if (frame_ % kSweepEvery != 0) return;
-    for (auto it = runs_.begin(); it != runs_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = runs_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    SweepUnusedTextures(runs_, frame_);
 }
 
 }  // namespace engine

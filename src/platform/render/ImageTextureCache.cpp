@@ -5,14 +5,10 @@
 
 #include "core/log/Log.h"
 #include "engine/image/CircleMask.h"
+#include "platform/render/TextureSweep.h"
 
 namespace engine {
-namespace {
-
-constexpr uint64_t kKeepFrames = 180;
-constexpr uint64_t kSweepEvery = 60;
-
-}  // namespace
+namespace {}  // namespace
 
 ImageTextureCache::~ImageTextureCache() {
     for (auto& [key, e] : textures_)
@@ -51,15 +47,7 @@ SDL_Texture* ImageTextureCache::Get(const std::shared_ptr<const core::Image>& im
 
 void ImageTextureCache::EndFrame() {
     ++frame_;
-    if (frame_ % kSweepEvery != 0) return;
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    SweepUnusedTextures(textures_, frame_);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/render/Painter.h"
 
+#include "platform/render/TextureSweep.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,8 +13,6 @@
 namespace engine {
 namespace {
 
-constexpr uint64_t kKeepFrames = 180;
-constexpr uint64_t kSweepEvery = 60;
 constexpr int kMaxTexturePixels = 4096;
 
 SDL_Color ToSdl(const Color& c, float alpha) {
@@ -104,16 +104,7 @@ void Painter::EndFrame() {
     svgs_.EndFrame();
     images_.EndFrame();
     ++frame_;
-    if (frame_ % kSweepEvery == 0) {
-        for (auto it = shapes_.begin(); it != shapes_.end();) {
-            if (frame_ - it->second.lastUsed > kKeepFrames) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                it = shapes_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
+    SweepUnusedTextures(shapes_, frame_);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

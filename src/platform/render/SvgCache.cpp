@@ -10,12 +10,11 @@
 
 #include "core/log/Log.h"
 #include "engine/render/RenderAssets.h"
+#include "platform/render/TextureSweep.h"
 
 namespace engine {
 namespace {
 
-constexpr uint64_t kKeepFrames = 180;
-constexpr uint64_t kSweepEvery = 60;
 constexpr int kMaxPixels = 4096;
 
 }  // namespace
@@ -154,15 +153,7 @@ void SvgCache::Prefetch(const std::vector<Request>& requests) {
 
 void SvgCache::EndFrame() {
     ++frame_;
-    if (frame_ % kSweepEvery != 0) return;
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    SweepUnusedTextures(textures_, frame_);
 }
 
 }  // namespace engine
